@@ -1,0 +1,49 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace app {
+
+const char* Usage() {
+    return "usage: handhold [--headless] [--data-dir DIR] [--script FILE] [--services FILE] [--trace LIST] "
+           "[--print-prefs] [--seed N]";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return false;
+            out = args[++i];
+            return true;
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--print-prefs") {
+            o.printPrefs = true;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return {std::nullopt, "--data-dir needs a folder"};
+        } else if (a == "--script") {
+            if (!value(o.scriptFile)) return {std::nullopt, "--script needs a file"};
+        } else if (a == "--services") {
+            if (!value(o.servicesFile)) return {std::nullopt, "--services needs a file"};
+        } else if (a == "--trace") {
+            if (!value(o.traceList)) return {std::nullopt, "--trace needs a list"};
+        } else if (a == "--seed") {
+            std::string text;
+            unsigned seed = 0;
+            if (!value(text)) return {std::nullopt, "--seed needs a number"};
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+            if (ec != std::errc() || end != text.data() + text.size()) {
+                return {std::nullopt, "--seed needs a number, got '" + text + "'"};
+            }
+            o.seed = seed;
+        } else {
+            return {std::nullopt, "unknown argument '" + a + "'"};
+        }
+    }
+    return {o, {}};
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+// The game binary's command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool printPrefs = false;
+    std::string dataDir;       ///< empty: the default data folder
+    std::string scriptFile;    ///< empty: no script
+    std::string servicesFile;  ///< empty: the shipped service settings
+    std::string traceList;
+    std::optional<unsigned> seed;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  ///< set when options is empty
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+
+/// The usage text printed after a bad argument.
+const char* Usage();
+
+}  // namespace app
