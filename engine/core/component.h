@@ -1,0 +1,89 @@
+// The base of every behaviour attached to a scene object, with the engine's callbacks.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/core/fields.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+
+class Object;
+class Transform;
+class Collider2D;
+struct Collision2D;
+
+/// Declares a component kind: its type name for data files and its clone operation.
+/// Put it first in the class body; it leaves the access at public.
+#define ENGINE_COMPONENT(Type)                                                                         \
+public:                                                                                                \
+    static constexpr const char* kTypeName = #Type;                                                    \
+    const char* TypeName() const override { return kTypeName; }                                        \
+    std::unique_ptr<::engine::Component> Clone() const override { return std::make_unique<Type>(*this); }
+
+/// Callback order over one frame (see Runtime::Frame): FixedUpdate and contacts, Start (once, before the
+/// first Update), Update, routines and tweens, LateUpdate, end-of-frame destruction.
+///
+/// A component added during the Update phase gets its Start at the beginning of the next frame's
+/// Update phase; one added earlier in a frame (input, physics, contacts) gets it in the same frame.
+/// Awake and OnEnable run when the component is added to an active object (or when its object first
+/// becomes active), never on objects of a detached template.
+class Component {
+public:
+    Component() = default;
+    /// Copies data only: the copy belongs to no object until it is attached.
+    Component(const Component& other);
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    virtual const char* TypeName() const = 0;
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    /// Declares the data fields (see fields.h).
+    virtual void Fields(FieldVisitor&) {}
+
+    Object& object() const { return *object_; }
+    Transform& transform() const;
+    Handle<Component> handle() const { return Handle<Component>(handleId_); }
+    HandleRegistry::Id handleId() const { return handleId_; }
+
+    bool enabled() const { return enabled_; }
+    /// Calls OnEnable or OnDisable when the effective state changes.
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool hasStarted() const { return started_; }
+    bool isDestroyed() const { return destroyed_; }
+
+    // Callbacks; the defaults do nothing.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerStay2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
+    virtual void OnApplicationFocus(bool) {}
+    virtual void OnApplicationPause(bool) {}
+
+private:
+    friend class Object;
+    friend class Scene;
+
+    Object* object_ = nullptr;
+    HandleRegistry::Id handleId_{};
+    size_t liveIndex_ = SIZE_MAX;  ///< slot in the scene's update list
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableCalled_ = false;  ///< OnEnable delivered and OnDisable not yet
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace engine
