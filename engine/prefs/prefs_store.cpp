@@ -1,0 +1,244 @@
+#include "engine/prefs/prefs_store.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/prefs/prefs_database.h"
+
+namespace engine {
+namespace {
+
+using prefs_detail::StmtUse;
+
+constexpr const char* kGetSql = "SELECT value FROM prefs WHERE key=?1";
+constexpr const char* kSetSql =
+    "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=excluded.value";
+constexpr const char* kDeleteSql = "DELETE FROM prefs WHERE key=?1";
+constexpr const char* kDeleteAllSql = "DELETE FROM prefs";
+constexpr const char* kAllSql = "SELECT key, value FROM prefs ORDER BY key";
+
+// An empty view may have no data pointer, and SQLite binds a null pointer as NULL rather than "".
+void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+    sqlite3_bind_text64(stmt, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+std::string ColumnText(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text != nullptr ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : "";
+}
+
+std::string FormatFloat(double value) {
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    return std::string(buf, end);
+}
+
+// SQLite stores a NaN as NULL, and nothing else writes NULL, so NULL reads back as NaN.
+double ColumnFloat(sqlite3_stmt* stmt, int column) {
+    return sqlite3_column_type(stmt, column) == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
+                                                            : sqlite3_column_double(stmt, column);
+}
+
+std::string ValueText(sqlite3_stmt* stmt, int column) {
+    switch (sqlite3_column_type(stmt, column)) {
+        case SQLITE_INTEGER: return std::to_string(sqlite3_column_int64(stmt, column));
+        case SQLITE_FLOAT:
+        case SQLITE_NULL: return FormatFloat(ColumnFloat(stmt, column));
+        default: return ColumnText(stmt, column);
+    }
+}
+
+// Truncates toward zero; NaN and values past the int64 range have no sensible integer.
+int64_t FloatToInt(double value, int64_t def) {
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    if (!(value >= -kLimit && value < kLimit)) return def;
+    return static_cast<int64_t>(value);
+}
+
+// Looks `key` up with the kept select; `read` turns the found value into a T.
+template <typename T, typename Read>
+T Find(sqlite3_stmt* get, std::string_view key, T def, Read read) {
+    StmtUse use(get);
+    BindText(get, 1, key);
+    const int rc = sqlite3_step(get);
+    if (rc == SQLITE_ROW) return read(get, def);
+    if (rc != SQLITE_DONE) {
+        Log::Error("prefs: cannot read " + std::string(key) + ": " + sqlite3_errmsg(sqlite3_db_handle(get)));
+    }
+    return def;
+}
+
+void TraceSet(std::string_view key, const std::string& value) {
+    std::string line = "prefs set ";
+    line.append(key).append("=").append(value);
+    Log::Trace(TraceChannel::Prefs, line);
+}
+
+}  // namespace
+
+PrefsStore::PrefsStore(prefs_detail::DbHandle db, std::string path) : db_(std::move(db)), path_(std::move(path)) {}
+
+PrefsStore::~PrefsStore() = default;
+
+std::unique_ptr<PrefsStore> PrefsStore::TryOpen(const std::string& path, std::string& reason, bool& damaged) {
+    prefs_detail::OpenAttempt attempt = prefs_detail::OpenPrefsDatabase(path);
+    if (attempt.status != prefs_detail::OpenStatus::Ok) {
+        reason = attempt.reason;
+        damaged = attempt.status == prefs_detail::OpenStatus::Invalid;
+        return nullptr;
+    }
+    std::unique_ptr<PrefsStore> store(new PrefsStore(std::move(attempt.db), path));
+    const std::pair<prefs_detail::StmtHandle*, const char*> statements[] = {
+        {&store->get_, kGetSql},
+        {&store->set_, kSetSql},
+        {&store->delete_, kDeleteSql},
+        {&store->deleteAll_, kDeleteAllSql},
+        {&store->all_, kAllSql},
+    };
+    for (const auto& [handle, sql] : statements) {
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v3(store->db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
+            reason = sqlite3_errmsg(store->db_.get());
+            damaged = true;
+            return nullptr;
+        }
+        handle->reset(raw);
+    }
+    return store;
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& dataDir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        Log::Error("prefs: cannot create the data folder " + dataDir + " (" + ec.message() +
+                   "); settings are kept in memory only");
+        return OpenInMemory();
+    }
+    const std::string path = (std::filesystem::path(dataDir) / kFileName).string();
+    std::string reason;
+    bool damaged = false;
+    if (auto store = TryOpen(path, reason, damaged)) return store;
+    if (damaged) {
+        std::string error;
+        const std::string aside = prefs_detail::MoveAside(path, error);
+        if (aside.empty()) {
+            Log::Error("prefs: " + path + " is not a valid preference store (" + reason + ") and " + error +
+                       "; settings are kept in memory only");
+            return OpenInMemory();
+        }
+        Log::Error("prefs: " + path + " is not a valid preference store (" + reason + "); moved it to " + aside +
+                   " and started a fresh one");
+        if (auto store = TryOpen(path, reason, damaged)) return store;
+    }
+    Log::Error("prefs: cannot open " + path + " (" + reason + "); settings are kept in memory only");
+    return OpenInMemory();
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
+    std::string reason;
+    bool damaged = false;
+    if (auto store = TryOpen(prefs_detail::kMemoryPath, reason, damaged)) return store;
+    // Only an out-of-memory machine gets here; nothing can run.
+    Log::Error("prefs: cannot create an in-memory store (" + reason + ")");
+    std::abort();
+}
+
+bool PrefsStore::IsInMemory() const { return path_ == prefs_detail::kMemoryPath; }
+
+bool PrefsStore::HasKey(std::string_view key) const {
+    return Find(get_.get(), key, false, [](sqlite3_stmt*, bool) { return true; });
+}
+
+int64_t PrefsStore::GetInt(std::string_view key, int64_t def) const {
+    return Find(get_.get(), key, def, [](sqlite3_stmt* s, int64_t d) {
+        switch (sqlite3_column_type(s, 0)) {
+            case SQLITE_INTEGER: return static_cast<int64_t>(sqlite3_column_int64(s, 0));
+            case SQLITE_FLOAT: return FloatToInt(sqlite3_column_double(s, 0), d);
+            default: return d;
+        }
+    });
+}
+
+double PrefsStore::GetFloat(std::string_view key, double def) const {
+    return Find(get_.get(), key, def, [](sqlite3_stmt* s, double d) {
+        const int type = sqlite3_column_type(s, 0);
+        if (type == SQLITE_INTEGER) return static_cast<double>(sqlite3_column_int64(s, 0));
+        return type == SQLITE_FLOAT || type == SQLITE_NULL ? ColumnFloat(s, 0) : d;
+    });
+}
+
+std::string PrefsStore::GetString(std::string_view key, std::string_view def) const {
+    return Find(get_.get(), key, std::string(def), [](sqlite3_stmt* s, const std::string& d) {
+        return sqlite3_column_type(s, 0) == SQLITE_TEXT ? ColumnText(s, 0) : d;
+    });
+}
+
+bool PrefsStore::Commit(sqlite3_stmt* stmt, std::string_view what, std::string_view key) {
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_DONE) return true;
+    Log::Error("prefs: cannot " + std::string(what) + " " + std::string(key) + " in " + path_ + ": " +
+               sqlite3_errmsg(db_.get()));
+    return false;
+}
+
+bool PrefsStore::SetInt(std::string_view key, int64_t value) {
+    StmtUse use(set_.get());
+    BindText(use.get(), 1, key);
+    sqlite3_bind_int64(use.get(), 2, value);
+    if (!Commit(use.get(), "set", key)) return false;
+    if (Log::IsTracing(TraceChannel::Prefs)) TraceSet(key, std::to_string(value));
+    return true;
+}
+
+bool PrefsStore::SetFloat(std::string_view key, double value) {
+    StmtUse use(set_.get());
+    BindText(use.get(), 1, key);
+    sqlite3_bind_double(use.get(), 2, value);
+    if (!Commit(use.get(), "set", key)) return false;
+    if (Log::IsTracing(TraceChannel::Prefs)) TraceSet(key, FormatFloat(value));
+    return true;
+}
+
+bool PrefsStore::SetString(std::string_view key, std::string_view value) {
+    StmtUse use(set_.get());
+    BindText(use.get(), 1, key);
+    BindText(use.get(), 2, value);
+    if (!Commit(use.get(), "set", key)) return false;
+    if (Log::IsTracing(TraceChannel::Prefs)) TraceSet(key, std::string(value));
+    return true;
+}
+
+bool PrefsStore::DeleteKey(std::string_view key) {
+    StmtUse use(delete_.get());
+    BindText(use.get(), 1, key);
+    if (!Commit(use.get(), "delete", key)) return false;
+    if (Log::IsTracing(TraceChannel::Prefs)) Log::Trace(TraceChannel::Prefs, "prefs delete " + std::string(key));
+    return true;
+}
+
+bool PrefsStore::DeleteAll() {
+    StmtUse use(deleteAll_.get());
+    if (!Commit(use.get(), "delete", "every key")) return false;
+    Log::Trace(TraceChannel::Prefs, "prefs delete all");
+    return true;
+}
+
+std::vector<std::pair<std::string, std::string>> PrefsStore::AllSorted() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    StmtUse use(all_.get());
+    int rc;
+    while ((rc = sqlite3_step(use.get())) == SQLITE_ROW) {
+        out.emplace_back(ColumnText(use.get(), 0), ValueText(use.get(), 1));
+    }
+    if (rc != SQLITE_DONE) Log::Error("prefs: cannot list " + path_ + ": " + sqlite3_errmsg(db_.get()));
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+// The preference store: small integers, floats and texts kept by key in one SQLite file, so the game's
+// progress and settings outlive the process.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/prefs/sqlite_handles.h"
+
+namespace engine {
+
+/// Main thread only. Every setter commits before it returns, so a value that was set survives the process
+/// being killed right afterwards. Keys are any byte strings, compared byte for byte.
+class PrefsStore {
+public:
+    /// The database file's name inside the data folder.
+    static constexpr const char* kFileName = "prefs.sqlite";
+
+    /// Opens `<dataDir>/prefs.sqlite`, creating the folder and the file as needed. A file that is not a
+    /// sound store is renamed to `prefs.sqlite.corrupt-<unix time>` and a fresh one is used; when no file
+    /// can be used at all the store lives in memory. Each of these logs an error. Never returns null.
+    static std::unique_ptr<PrefsStore> Open(const std::string& dataDir);
+    /// A store that keeps nothing after it is destroyed. Never returns null.
+    static std::unique_ptr<PrefsStore> OpenInMemory();
+
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    /// True when `key` holds a value of any kind.
+    bool HasKey(std::string_view key) const;
+    /// The integer under `key`; a float is truncated toward zero (`def` when out of range); a text or an
+    /// absent key gives `def`.
+    int64_t GetInt(std::string_view key, int64_t def = 0) const;
+    /// The float under `key`; an integer is converted; a text or an absent key gives `def`.
+    double GetFloat(std::string_view key, double def = 0.0) const;
+    /// The text under `key`; a number or an absent key gives `def`.
+    std::string GetString(std::string_view key, std::string_view def = {}) const;
+
+    /// Each setter replaces whatever `key` held, of any kind. False (with an error logged) when the
+    /// write failed.
+    bool SetInt(std::string_view key, int64_t value);
+    bool SetFloat(std::string_view key, double value);
+    bool SetString(std::string_view key, std::string_view value);
+
+    /// Removes `key`; an absent key is no error. False (with an error logged) when the write failed.
+    bool DeleteKey(std::string_view key);
+    /// Removes every key. False (with an error logged) when the write failed.
+    bool DeleteAll();
+
+    /// Every key with its value as text (integers in decimal, floats in shortest round-trip form), sorted
+    /// by key in byte order.
+    std::vector<std::pair<std::string, std::string>> AllSorted() const;
+
+    /// The database file in use, or ":memory:".
+    const std::string& Path() const { return path_; }
+    bool IsInMemory() const;
+
+private:
+    PrefsStore(prefs_detail::DbHandle db, std::string path);
+    /// Opens the database at `path` and prepares the kept statements. Null with `reason` set on failure;
+    /// `damaged` then tells whether the file itself is at fault (rather than a lock or the folder).
+    static std::unique_ptr<PrefsStore> TryOpen(const std::string& path, std::string& reason, bool& damaged);
+    /// Runs a kept write statement whose bindings are made; logs an error naming the file on failure.
+    bool Commit(sqlite3_stmt* stmt, std::string_view what, std::string_view key);
+
+    prefs_detail::DbHandle db_;
+    std::string path_;
+    prefs_detail::StmtHandle get_;
+    prefs_detail::StmtHandle set_;
+    prefs_detail::StmtHandle delete_;
+    prefs_detail::StmtHandle deleteAll_;
+    prefs_detail::StmtHandle all_;
+};
+
+}  // namespace engine
