@@ -42,8 +42,9 @@ std::optional<int> ScriptDriver::BeforeFrame() {
                 continue;
             }
             if (waitLogFramesLeft_-- <= 0) {
-                Fail(*waitLog_, "wait-log timed out after " + std::to_string(waitLog_->seconds) + " s",
-                     kExitWaitLogTimeout);
+                char why[64];
+                std::snprintf(why, sizeof why, "wait-log timed out after %g s", waitLog_->seconds);
+                Fail(*waitLog_, why, kExitWaitLogTimeout);
                 break;
             }
             return std::nullopt;

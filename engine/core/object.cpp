@@ -93,6 +93,15 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
     RefreshActiveInHierarchy(newParent ? newParent->activeInHierarchy_ : true);
 }
 
+Object* Object::CreateChild(std::string name) {
+    if (scene_) return scene_->CreateObject(std::move(name), this);
+    auto child = std::make_unique<Object>(std::move(name), nullptr);
+    child->parent_ = this;
+    child->activeInHierarchy_ = activeInHierarchy_ && child->activeSelf_;
+    children_.push_back(std::move(child));
+    return children_.back().get();
+}
+
 Object* Object::FindChild(std::string_view path) const {
     const Object* at = this;
     while (!path.empty() && at) {

@@ -45,6 +45,8 @@ public:
     size_t childCount() const { return children_.size(); }
     /// Moves this object under `parent` (nullptr: to the scene root). Keeps the world pose by default.
     void SetParent(Object* parent, bool worldPositionStays = true);
+    /// A new child; in a scene it goes through Scene::CreateObject, in a template it stays detached.
+    Object* CreateChild(std::string name);
     /// A descendant by a slash-separated path of names ("Body/Head"), or nullptr.
     Object* FindChild(std::string_view path) const;
     /// "Root/Child/Grandchild", for error lines.

@@ -61,7 +61,8 @@ void Scene::Unregister(Component& c) {
     }
     c.liveIndex_ = SIZE_MAX;
     if (c.startQueued_) {
-        std::replace(toStart_.begin(), toStart_.end(), &c, static_cast<Component*>(nullptr));
+        // toStart_ is never iterated while this runs; the batch being started may be.
+        std::erase(toStart_, &c);
         std::replace(startBatch_.begin(), startBatch_.end(), &c, static_cast<Component*>(nullptr));
         c.startQueued_ = false;
     }

@@ -1,0 +1,89 @@
+// Runs the real game binary headless and checks its output and exit codes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int code;
+    std::string out;
+};
+
+class BinaryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/handhold-bin-XXXXXX";
+        dir_ = mkdtemp(tmpl);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        const fs::path p = dir_ / name;
+        std::ofstream(p) << text;
+        return p.string();
+    }
+    RunResult Run(const std::string& args) {
+        const std::string cmd = std::string(HANDHOLD_BINARY) + " --data-dir " + (dir_ / "data").string() +
+                                " " + args + " 2>&1";
+        RunResult r{};
+        FILE* p = popen(cmd.c_str(), "r");
+        char buf[4096];
+        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
+        const int status = pclose(p);
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return r;
+    }
+    fs::path dir_;
+};
+
+TEST_F(BinaryTest, WaitAndWaitLogTimeline) {
+    const auto r = Run("--headless --script " + Write("s.txt", "wait 0.5\nwait-log never 0.25\n"));
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.out.find("45 0.750 E Script line 2: wait-log timed out after 0.25 s: wait-log never 0.25"),
+              std::string::npos)
+        << r.out;
+}
+
+TEST_F(BinaryTest, ExitCodes) {
+    const struct {
+        const char* args;
+        const char* script;
+        int code;
+        const char* expect;
+    } cases[] = {
+        {"--headless --script", "wait 0.1\nquit\nwait-log never\n", 0, ""},
+        {"--headless --script", "wait 1\nfly\n", 2, "line 2: unknown command 'fly': fly"},
+        {"--headless --script", "down 0 0\n", 2, "Script line 1: not available yet: down 0 0"},
+        {"--headless --trace bogus --script", "wait 0\n", 2, "unknown --trace channel"},
+        {"--headless --frobnicate --script", "wait 0\n", 2, "unknown argument '--frobnicate'"},
+    };
+    for (const auto& c : cases) {
+        const auto r = Run(std::string(c.args) + " " + Write("s.txt", c.script));
+        EXPECT_EQ(r.code, c.code) << c.script << r.out;
+        EXPECT_NE(r.out.find(c.expect), std::string::npos) << c.script << r.out;
+    }
+}
+
+TEST_F(BinaryTest, SameScriptGivesIdenticalOutput) {
+    const std::string s = Write("s.txt", "wait 0.2\nfocus lost\nwait 0.1\nfocus gained\nwait-log never 0.1\n");
+    const auto a = Run("--headless --script " + s);
+    const auto b = Run("--headless --script " + s);
+    EXPECT_EQ(a.code, 3);
+    EXPECT_EQ(a.out, b.out);
+}
+
+TEST_F(BinaryTest, PrintPrefsOnEmptyStore) {
+    const auto r = Run("--print-prefs");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "");
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "test_components.h"
+
+namespace engine {
+namespace {
+
+using testing::Recorder;
+using Journal = std::vector<std::string>;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+/// Adds a component from inside Update, to see when it starts.
+class Spawner : public Component {
+    ENGINE_COMPONENT(Spawner)
+    Journal* journal = nullptr;
+    bool spawned = false;
+    void Update() override {
+        if (spawned) return;
+        spawned = true;
+        object().AddComponent<Recorder>(journal, "late");
+    }
+};
+
+TEST(Lifecycle, CallbacksRunInFrameOrder) {
+    Journal j;
+    Runtime rt;
+    Object* o = rt.scene().CreateObject("o");
+    o->AddComponent<Recorder>(&j, "a");
+    EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable"}));
+    j.clear();
+
+    rt.Frame(kFrame);
+    EXPECT_EQ(j, (Journal{"a.Start", "a.Update", "a.LateUpdate"}))
+        << "FixedUpdate waits until the component has started";
+    j.clear();
+    rt.Frame(kFrame);
+    EXPECT_EQ(j, (Journal{"a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
+    Journal j;
+    Runtime rt;
+    Object* o = rt.scene().CreateObject("o");
+    o->AddComponent<Spawner>()->journal = &j;
+    rt.Frame(kFrame);
+    EXPECT_EQ(j, (Journal{"late.Awake", "late.OnEnable"}));
+    j.clear();
+    rt.Frame(kFrame);
+    EXPECT_EQ(j, (Journal{"late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+TEST(Lifecycle, InactiveObjectDefersAwakeAndSkipsUpdates) {
+    Journal j;
+    Runtime rt;
+    Object* parent = rt.scene().CreateObject("parent");
+    Object* child = rt.scene().CreateObject("child", parent);
+    parent->SetActive(false);
+    child->AddComponent<Recorder>(&j, "c");
+    rt.Frame(kFrame);
+    EXPECT_TRUE(j.empty());
+    EXPECT_FALSE(child->activeInHierarchy());
+
+    parent->SetActive(true);
+    EXPECT_EQ(j, (Journal{"c.Awake", "c.OnEnable"}));
+    j.clear();
+    child->SetActive(false);
+    EXPECT_EQ(j, (Journal{"c.OnDisable"}));
+    j.clear();
+    rt.Frame(kFrame);
+    EXPECT_TRUE(j.empty());
+}
+
+TEST(Lifecycle, DisabledComponentStartsWhenEnabled) {
+    Journal j;
+    Runtime rt;
+    Object* o = rt.scene().CreateObject("o");
+    auto* r = o->AddComponent<Recorder>(&j, "r");
+    r->SetEnabled(false);
+    rt.Frame(kFrame);
+    j.clear();
+    rt.Frame(kFrame);
+    EXPECT_TRUE(j.empty());
+    r->SetEnabled(true);
+    rt.Frame(kFrame);
+    EXPECT_EQ(j, (Journal{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+TEST(Lifecycle, NoPhysicsStepOrUpdateTimeAtTimeScaleZero) {
+    Journal j;
+    Runtime rt;
+    rt.scene().CreateObject("o")->AddComponent<Recorder>(&j, "a");
+    rt.Frame(kFrame);
+    Time::SetTimeScale(0);
+    j.clear();
+    rt.Frame(kFrame);
+    EXPECT_EQ(j, (Journal{"a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(Time::deltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 1.0f / 60.0f);
+}
+
+TEST(Lifecycle, LongFrameRunsAtMostThreePhysicsSteps) {
+    Journal j;
+    Runtime rt;
+    rt.scene().CreateObject("o")->AddComponent<Recorder>(&j, "a");
+    rt.Frame(kFrame);
+    j.clear();
+    rt.Frame(2.0);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "a.FixedUpdate"), 3);
+    j.clear();
+    rt.Frame(kFrame);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "a.FixedUpdate"), 1) << "the stall is not replayed later";
+}
+
+TEST(Lifecycle, FocusLossFreezesGameTime) {
+    Journal j;
+    Runtime rt;
+    rt.scene().CreateObject("o")->AddComponent<Recorder>(&j, "a");
+    rt.Frame(kFrame);
+    const double before = Time::time();
+    rt.SetFocus(false);
+    j.clear();
+    for (int i = 0; i < 10; ++i) rt.Frame(kFrame);
+    EXPECT_TRUE(j.empty());
+    EXPECT_EQ(Time::time(), before);
+    EXPECT_EQ(Time::frameCount(), 11);
+}
+
+}  // namespace
+}  // namespace engine
