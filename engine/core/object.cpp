@@ -1,6 +1,7 @@
 #include "engine/core/object.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/scene.h"
 
@@ -91,6 +92,17 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
         transform_.SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     }
     RefreshActiveInHierarchy(newParent ? newParent->activeInHierarchy_ : true);
+}
+
+Object* Object::AdoptDetachedChild(std::unique_ptr<Object> child) {
+    assert(child && !scene_ && !child->scene_ && !child->parent_);
+    Object* raw = child.get();
+    raw->parent_ = this;
+    children_.push_back(std::move(child));
+    raw->RefreshActiveInHierarchy(activeInHierarchy_);
+    raw->transform_.dirty_ = false;
+    raw->transform_.MarkDirty();
+    return raw;
 }
 
 Object* Object::FindChild(std::string_view path) const {

@@ -30,6 +30,9 @@ public:
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    /// A free number for filtering (physics, rendering); 0 by default, copied by Instantiate.
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -45,6 +48,9 @@ public:
     size_t childCount() const { return children_.size(); }
     /// Moves this object under `parent` (nullptr: to the scene root). Keeps the world pose by default.
     void SetParent(Object* parent, bool worldPositionStays = true);
+    /// Template building: makes `child` the last child of this object. Both must be detached (in no
+    /// scene) and `child` must have no parent. Returns the child.
+    Object* AdoptDetachedChild(std::unique_ptr<Object> child);
     /// A descendant by a slash-separated path of names ("Body/Head"), or nullptr.
     Object* FindChild(std::string_view path) const;
     /// "Root/Child/Grandchild", for error lines.
@@ -107,6 +113,7 @@ private:
 
     std::string name_;
     std::string tag_ = "Untagged";
+    int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;
