@@ -1,0 +1,12 @@
+#include "engine/register_engine_components.h"
+
+#include "engine/core/component_registry.h"
+
+namespace engine {
+
+void RegisterEngineComponents() {
+    // Each module adds its registration call here as it gains data-file components, e.g.
+    // RegisterPhysicsComponents(); RegisterRenderComponents();
+}
+
+}  // namespace engine
