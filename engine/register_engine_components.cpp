@@ -1,5 +1,6 @@
 #include "engine/register_engine_components.h"
 
+#include "engine/anim/register_anim_components.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component_registry.h"
 
@@ -8,6 +9,7 @@ namespace engine {
 void RegisterEngineComponents() {
     // Each module adds its registration call here as it gains data-file components.
     ComponentRegistry::Register<AudioSource>();
+    RegisterAnimComponents();
 }
 
 }  // namespace engine
