@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/services.h"
 #include "engine/register_engine_components.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/headless/headless_clock.h"
 #include "engine/prefs/data_dir.h"
@@ -74,6 +75,7 @@ int RunGame(const Options& options) {
 
     // Systems run in this order within each frame hook.
     runtime.AddSystem(std::make_unique<engine::Input>());
+    runtime.AddSystem(std::make_unique<engine::TweenManager>());
     engine::AudioSystemDef audio;
     audio.openDevice = !options.headless;
     runtime.AddSystem(std::make_unique<engine::AudioSystem>(audio));
