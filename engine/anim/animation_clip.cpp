@@ -39,23 +39,29 @@ CompiledClip CompileClip(const AnimationClip& clip, const std::string& label, st
     c.name = clip.name;
     c.wrapMode = clip.wrapMode;
     if (clip.name.empty()) errors.push_back(label + ".name: a clip needs a name");
+    KeyCurve curve{};
+    if (auto parsed = ParseKeyCurve(clip.curve)) {
+        curve = *parsed;
+    } else {
+        errors.push_back(label + ".curve: unknown curve \"" + clip.curve + "\" (expected one of " + KeyCurveNames() + ")");
+    }
     size_t width = 0;
     CompileRows(
-        clip.position, clip.curve, label + ".position", "[t, x, y] or [t, x, y, z]", c.position, width,
+        clip.position, curve, label + ".position", "[t, x, y] or [t, x, y, z]", c.position, width,
         [](size_t n) { return n == 2 || n == 3; }, [](const float* v, size_t n) { return Vec3{v[0], v[1], n == 3 ? v[2] : 0}; },
         errors);
     c.positionZ = width == 3;
     CompileRows(
-        clip.rotation, clip.curve, label + ".rotation", "[t, degrees]", c.rotation, width,
+        clip.rotation, curve, label + ".rotation", "[t, degrees]", c.rotation, width,
         [](size_t n) { return n == 1; }, [](const float* v, size_t) { return v[0]; }, errors);
     CompileRows(
-        clip.scale, clip.curve, label + ".scale", "[t, s], [t, x, y] or [t, x, y, z]", c.scale, width,
+        clip.scale, curve, label + ".scale", "[t, s], [t, x, y] or [t, x, y, z]", c.scale, width,
         [](size_t n) { return n >= 1 && n <= 3; },
         [](const float* v, size_t n) { return n == 1 ? Vec3{v[0], v[0], 1} : Vec3{v[0], v[1], n == 3 ? v[2] : 1}; },
         errors);
     c.scaleZ = width == 3;
     CompileRows(
-        clip.color, clip.curve, label + ".color", "[t, r, g, b] or [t, r, g, b, a]", c.color, width,
+        clip.color, curve, label + ".color", "[t, r, g, b] or [t, r, g, b, a]", c.color, width,
         [](size_t n) { return n == 3 || n == 4; },
         [](const float* v, size_t n) { return Color{v[0], v[1], v[2], n == 4 ? v[3] : 1.0f}; }, errors);
 
@@ -74,7 +80,7 @@ CompiledClip CompileClip(const AnimationClip& clip, const std::string& label, st
             if (it == c.sprites.end()) c.sprites.push_back(std::move(sprite));
         }
         std::string why;
-        if (!c.sprite.Append(Keyframe<int>{key.time, index, KeyCurve::Stepped}, why)) {
+        if (!c.sprite.Append(Keyframe<int>{key.time, index, KeyCurve{Ease::Linear, true}}, why)) {
             errors.push_back(keyField + ".time: " + why);
         }
     }

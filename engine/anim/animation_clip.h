@@ -34,8 +34,8 @@ struct AnimationClip {
     /// Seconds; 0 means the time of the last key.
     float length = 0;
     WrapMode wrapMode = WrapMode::Once;
-    /// The curve between every pair of numeric keys.
-    KeyCurve curve = KeyCurve::Linear;
+    /// The curve between every pair of numeric keys: "Stepped" or an ease name ("InOutSine").
+    std::string curve = "Linear";
     /// [t, x, y] (z kept) or [t, x, y, z].
     std::vector<std::vector<float>> position;
     /// [t, degrees].

@@ -1,37 +1,31 @@
-// How an animation key moves on to the next one: linear, held (stepped) or eased.
+// How an animation key moves on to the next one: along one of the tween library's eases, or held
+// (stepped).
 #pragma once
 
-#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
-#include <utility>
 
-#include "engine/core/fields.h"
+#include "engine/tween/ease.h"
 
 namespace engine {
 
 /// The curve from one key to the next, stored on the earlier key.
-enum class KeyCurve : uint8_t {
-    Linear,
-    Stepped,  ///< holds the key's value until the next key
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InSine, OutSine, InOutSine,
+struct KeyCurve {
+    Ease ease = Ease::Linear;
+    /// Holds the key's value until the next key.
+    bool stepped = false;
 };
 
-template <>
-struct EnumNames<KeyCurve> {
-    static constexpr std::pair<int, const char*> kNames[] = {
-        {0, "Linear"},   {1, "Stepped"},  {2, "InQuad"},  {3, "OutQuad"},  {4, "InOutQuad"}, {5, "InCubic"},
-        {6, "OutCubic"}, {7, "InOutCubic"}, {8, "InSine"}, {9, "OutSine"}, {10, "InOutSine"},
-    };
-};
+/// Progress along `curve` for linear progress `t` in [0, 1]; a stepped curve gives 0 below 1.
+inline float EvaluateKeyCurve(KeyCurve curve, float t) {
+    if (curve.stepped) return t < 1 ? 0.0f : 1.0f;
+    return EvaluateEase(curve.ease, t);
+}
 
-/// Eased progress for linear progress `t` in [0, 1]: exactly 0 at 0 and 1 at 1; Stepped gives 0
-/// below 1. `t` outside [0, 1] is clamped.
-float EvaluateKeyCurve(KeyCurve curve, float t);
-
-/// The curve with this member name ("InOutSine"), or none.
+/// "Stepped" or an ease's member name ("InOutSine"); none for anything else.
 std::optional<KeyCurve> ParseKeyCurve(std::string_view name);
+/// Every name ParseKeyCurve accepts, comma-separated, for error lines.
+std::string KeyCurveNames();
 
 }  // namespace engine

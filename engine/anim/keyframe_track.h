@@ -15,7 +15,7 @@ template <class T>
 struct Keyframe {
     float time = 0;  ///< seconds from the start of the animation
     T value{};
-    KeyCurve curve = KeyCurve::Linear;  ///< from this key to the next
+    KeyCurve curve{};  ///< from this key to the next
 };
 
 namespace detail {

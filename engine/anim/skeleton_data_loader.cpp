@@ -17,21 +17,12 @@ bool IsKnown(std::string_view key, std::initializer_list<std::string_view> known
     return std::find(known.begin(), known.end(), key) != known.end();
 }
 
-std::string CurveList() {
-    std::string list;
-    for (const auto& [value, name] : EnumNames<KeyCurve>::kNames) {
-        if (!list.empty()) list += ", ";
-        list += name;
-    }
-    return list;
-}
-
 /// One key row split into its time, its values and its optional trailing curve name.
 struct KeyRow {
     float time = 0;
     const json* values = nullptr;  ///< the elements after the time, up to the curve
     size_t count = 0;
-    KeyCurve curve = KeyCurve::Linear;
+    KeyCurve curve{};
 };
 
 class SkeletonParser {
@@ -181,11 +172,11 @@ private:
         }
         out.time = row[0].get<float>();
         out.count = row.size() - 1;
-        out.curve = KeyCurve::Linear;
+        out.curve = KeyCurve{};
         if (allowCurve && row.size() > 2 && row.back().is_string()) {
             const auto curve = ParseKeyCurve(row.back().get_ref<const std::string&>());
             if (!curve) {
-                Error(field, "unknown curve " + DescribeJson(row.back()) + " (expected one of " + CurveList() + ")");
+                Error(field, "unknown curve " + DescribeJson(row.back()) + " (expected one of " + KeyCurveNames() + ")");
                 return false;
             }
             out.curve = *curve;
@@ -249,7 +240,7 @@ private:
                 index = static_cast<int>(it - table.begin());
                 if (it == table.end()) table.push_back(text);
             }
-            AppendKey(track, Keyframe<int>{row.time, index, KeyCurve::Stepped}, keyField);
+            AppendKey(track, Keyframe<int>{row.time, index, KeyCurve{Ease::Linear, true}}, keyField);
         }
         if (!track.empty()) data_.bones[bone].channels |= channel;
     }

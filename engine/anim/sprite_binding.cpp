@@ -1,16 +1,13 @@
 #include "engine/anim/sprite_binding.h"
 
 #include "engine/core/object.h"
+#include "engine/tween/tween_color_target.h"
 
-// The render and tween modules are optional to this file until both are part of every build.
+// The render module is optional to this file until it is part of every build.
 #if __has_include("engine/render/sprite_renderer.h")
 #include "engine/render/resource_library.h"
 #include "engine/render/sprite_renderer.h"
 #define HANDHOLD_ANIM_HAS_RENDER 1
-#endif
-#if __has_include("engine/tween/tween_color_target.h")
-#include "engine/tween/tween_color_target.h"
-#define HANDHOLD_ANIM_HAS_TWEEN 1
 #endif
 
 namespace engine {
@@ -19,7 +16,6 @@ void SpriteBinding::Bind(const Object& object) {
     colorOwner_ = nullptr;
     colorTarget_ = nullptr;
     renderer_ = nullptr;
-#ifdef HANDHOLD_ANIM_HAS_TWEEN
     for (const auto& c : object.components()) {
         if (c->isDestroyed()) continue;
         if (auto* target = dynamic_cast<ITweenColorTarget*>(c.get())) {
@@ -28,7 +24,6 @@ void SpriteBinding::Bind(const Object& object) {
             break;
         }
     }
-#endif
 #ifdef HANDHOLD_ANIM_HAS_RENDER
     SpriteRenderer* renderer = object.GetComponent<SpriteRenderer>();
     renderer_ = renderer;
@@ -42,9 +37,7 @@ bool SpriteBinding::hasColor() const { return colorOwner_.IsAlive(); }
 
 Color SpriteBinding::GetColor() const {
     if (!colorOwner_.IsAlive()) return {};
-#ifdef HANDHOLD_ANIM_HAS_TWEEN
     if (colorTarget_) return colorTarget_->GetTweenColor();
-#endif
 #ifdef HANDHOLD_ANIM_HAS_RENDER
     if (SpriteRenderer* r = renderer_.Get()) return r->GetColor();
 #endif
@@ -53,12 +46,10 @@ Color SpriteBinding::GetColor() const {
 
 void SpriteBinding::SetColor(Color color) {
     if (!colorOwner_.IsAlive()) return;
-#ifdef HANDHOLD_ANIM_HAS_TWEEN
     if (colorTarget_) {
         colorTarget_->SetTweenColor(color);
         return;
     }
-#endif
 #ifdef HANDHOLD_ANIM_HAS_RENDER
     if (SpriteRenderer* r = renderer_.Get()) r->SetColor(color);
 #else
