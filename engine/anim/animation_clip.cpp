@@ -7,20 +7,21 @@
 namespace engine {
 namespace {
 
-/// Reads rows of [t, values...] into `track`. `count` is given each row's value count and returns
-/// whether it fits; `make` builds the value. The first row fixes the count for the rest.
+/// Reads rows of [t, values...] into `track`. `fits` is given each row's value count and returns
+/// whether it fits; `make` builds the value. Where the count decides what the keys set (z or not),
+/// `sameCount` makes every row match the first. Returns the first good row's count (0 for none).
 template <class T, class Fits, class Make>
-void CompileRows(const std::vector<std::vector<float>>& rows, KeyCurve curve, const std::string& field,
-                 const char* shape, KeyframeTrack<T>& track, size_t& width, Fits fits, Make make,
-                 std::vector<std::string>& errors) {
-    width = 0;
+size_t CompileRows(const std::vector<std::vector<float>>& rows, KeyCurve curve, const std::string& field,
+                   const char* shape, bool sameCount, KeyframeTrack<T>& track, Fits fits, Make make,
+                   std::vector<std::string>& errors) {
+    size_t first = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         const std::string keyField = field + "[" + std::to_string(i) + "]";
         const auto& row = rows[i];
         const size_t n = row.empty() ? 0 : row.size() - 1;
-        if (!fits(n) || (width != 0 && n != width)) {
-            errors.push_back(keyField + ": expected " + shape +
-                             (width != 0 ? ", with as many values as the first key" : ""));
+        const bool mismatch = sameCount && first != 0 && n != first;
+        if (!fits(n) || mismatch) {
+            errors.push_back(keyField + ": expected " + shape + (mismatch ? ", with as many values as the first key" : ""));
             continue;
         }
         std::string why;
@@ -28,8 +29,9 @@ void CompileRows(const std::vector<std::vector<float>>& rows, KeyCurve curve, co
             errors.push_back(keyField + ": " + why);
             continue;
         }
-        width = n;
+        if (first == 0) first = n;
     }
+    return first;
 }
 
 }  // namespace
@@ -45,23 +47,20 @@ CompiledClip CompileClip(const AnimationClip& clip, const std::string& label, st
     } else {
         errors.push_back(label + ".curve: unknown curve \"" + clip.curve + "\" (expected one of " + KeyCurveNames() + ")");
     }
-    size_t width = 0;
-    CompileRows(
-        clip.position, curve, label + ".position", "[t, x, y] or [t, x, y, z]", c.position, width,
+    c.positionZ = 3 == CompileRows(
+        clip.position, curve, label + ".position", "[t, x, y] or [t, x, y, z]", true, c.position,
         [](size_t n) { return n == 2 || n == 3; }, [](const float* v, size_t n) { return Vec3{v[0], v[1], n == 3 ? v[2] : 0}; },
         errors);
-    c.positionZ = width == 3;
     CompileRows(
-        clip.rotation, curve, label + ".rotation", "[t, degrees]", c.rotation, width,
+        clip.rotation, curve, label + ".rotation", "[t, degrees]", false, c.rotation,
         [](size_t n) { return n == 1; }, [](const float* v, size_t) { return v[0]; }, errors);
-    CompileRows(
-        clip.scale, curve, label + ".scale", "[t, s], [t, x, y] or [t, x, y, z]", c.scale, width,
+    c.scaleZ = 3 == CompileRows(
+        clip.scale, curve, label + ".scale", "[t, s], [t, x, y] or [t, x, y, z]", true, c.scale,
         [](size_t n) { return n >= 1 && n <= 3; },
         [](const float* v, size_t n) { return n == 1 ? Vec3{v[0], v[0], 1} : Vec3{v[0], v[1], n == 3 ? v[2] : 1}; },
         errors);
-    c.scaleZ = width == 3;
     CompileRows(
-        clip.color, curve, label + ".color", "[t, r, g, b] or [t, r, g, b, a]", c.color, width,
+        clip.color, curve, label + ".color", "[t, r, g, b] or [t, r, g, b, a]", false, c.color,
         [](size_t n) { return n == 3 || n == 4; },
         [](const float* v, size_t n) { return Color{v[0], v[1], v[2], n == 4 ? v[3] : 1.0f}; }, errors);
 
