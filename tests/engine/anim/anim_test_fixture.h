@@ -11,6 +11,8 @@
 #include "engine/anim/anim.h"
 #include "engine/core/engine.h"
 #include "engine/register_engine_components.h"
+#include "engine/render/resource_library.h"
+#include "engine/render/sprite.h"
 #include "engine/tween/tween_color_target.h"
 #include "tests/engine/assets/asset_test_fixture.h"
 
@@ -31,6 +33,7 @@ protected:
         RegisterEngineComponents();
         ComponentRegistry::Register<TintTarget>();
         ClearSkeletonDataCache();
+        ResourceLibrary<Sprite>::Reset();
         runtime_ = std::make_unique<Runtime>();
         warningListener_ = Log::AddListener([this](LogLevel level, std::string_view message, std::string_view) {
             if (level == LogLevel::Warning) warnings.emplace_back(message);
@@ -40,6 +43,7 @@ protected:
         Log::RemoveListener(warningListener_);
         runtime_.reset();
         ClearSkeletonDataCache();
+        ResourceLibrary<Sprite>::Reset();
         AssetTest::TearDown();
     }
 
@@ -52,6 +56,13 @@ protected:
         while (Time::frameCount() < frame) runtime_->Frame(1.0 / 60.0);
     }
     void RunFrames(int n) { RunToFrame(Time::frameCount() + n); }
+    /// A sprite (without pixels) registered under `name`.
+    static std::shared_ptr<Sprite> AddSprite(const std::string& name) {
+        auto s = std::make_shared<Sprite>();
+        s->name = name;
+        ResourceLibrary<Sprite>::Register(name, s);
+        return s;
+    }
 
     std::vector<std::string> warnings;
 
