@@ -4,6 +4,7 @@
 
 #include "engine/assets/template_loader.h"
 #include "tests/engine/anim/anim_test_fixture.h"
+#include "tests/support/allocation_counter.h"
 
 namespace engine {
 namespace {
@@ -260,6 +261,19 @@ TEST_F(SkeletonAnimationTest, CopiesPoseTheirOwnBones) {
     EXPECT_EQ(copy->FindChild("Head")->transform().localScale(), Vec3(4, 6, 1));
     EXPECT_EQ(headA->transform().localScale(), Vec3(2, 2, 1));
     EXPECT_EQ(a->GetCurrentAnimationName(), "Idle_1");
+}
+
+TEST_F(SkeletonAnimationTest, WarmedUpFramesAllocateNothing) {
+    SkeletonAnimation* steady = Spawn();
+    SkeletonAnimation* restarted = Spawn();
+    RunFrames(70);
+    const uint64_t before = testsupport::AllocationCount();
+    for (int i = 0; i < 60; ++i) {
+        restarted->SetAnimationName(i % 2 ? "Hit_Trap_2" : "Warning_2");  // restarts, attachments and tints
+        steady->SetAnimationName("Idle_1");
+        RunFrames(1);
+    }
+    EXPECT_EQ(testsupport::AllocationCount(), before);
 }
 
 TEST_F(SkeletonAnimationTest, MissingPartsAreReportedAndTheRestPlays) {
