@@ -31,7 +31,9 @@ class SkeletonAnimation : public Component {
     float timeScale = 1;
 
     SkeletonAnimation() = default;
-    /// Copies the fields, not the playback: the copy binds to its own object when it starts.
+    /// Copies the fields, not the playback: the copy binds to its own object when it starts, taking
+    /// the pose its bones have then as its setup pose (templates are never posed, so level copies
+    /// get the authored one).
     SkeletonAnimation(const SkeletonAnimation& other);
 
     void Fields(FieldVisitor& v) override;

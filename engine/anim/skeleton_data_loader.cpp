@@ -13,6 +13,9 @@ namespace {
 
 using nlohmann::json;
 
+/// Longer than any animation; keeps absurd times out of the float maths.
+constexpr double kMaxSeconds = 1e6;
+
 bool IsKnown(std::string_view key, std::initializer_list<std::string_view> known) {
     return std::find(known.begin(), known.end(), key) != known.end();
 }
@@ -20,9 +23,11 @@ bool IsKnown(std::string_view key, std::initializer_list<std::string_view> known
 /// One key row split into its time, its values and its optional trailing curve name.
 struct KeyRow {
     float time = 0;
-    const json* values = nullptr;  ///< the elements after the time, up to the curve
-    size_t count = 0;
+    const json* row = nullptr;
+    size_t count = 0;  ///< elements after the time, up to the curve
     KeyCurve curve{};
+
+    const json& Value(size_t i) const { return (*row)[1 + i]; }
 };
 
 class SkeletonParser {
@@ -109,7 +114,7 @@ private:
         for (const BoneTimeline& t : anim.timelines) anim.duration = std::max(anim.duration, EndTime(t));
         auto duration = a.find("duration");
         if (duration != a.end()) {
-            if (!duration->is_number() || !(duration->get<double>() >= 0) || duration->get<double>() > 1e6) {
+            if (!duration->is_number() || !(duration->get<double>() >= 0) || duration->get<double>() > kMaxSeconds) {
                 Error(field + ".duration", "expected seconds, at least 0, got " + DescribeJson(*duration));
             } else {
                 anim.duration = duration->get<float>();
@@ -170,7 +175,12 @@ private:
             Error(field, expected + ", got " + DescribeJson(row));
             return false;
         }
-        out.time = row[0].get<float>();
+        const double time = row[0].get<double>();
+        if (!(time >= 0 && time <= kMaxSeconds)) {
+            Error(field, "key time must be seconds from 0 to " + std::to_string(static_cast<int>(kMaxSeconds)));
+            return false;
+        }
+        out.time = static_cast<float>(time);
         out.count = row.size() - 1;
         out.curve = KeyCurve{};
         if (allowCurve && row.size() > 2 && row.back().is_string()) {
@@ -182,7 +192,7 @@ private:
             out.curve = *curve;
             --out.count;
         }
-        out.values = &row[1];
+        out.row = &row;
         return true;
     }
 
@@ -228,7 +238,7 @@ private:
             const std::string keyField = field + "[" + std::to_string(i) + "]";
             KeyRow row;
             if (!SplitRow(keys[i], keyField, shape, false, row)) continue;
-            const json& name = *row.values;
+            const json& name = row.Value(0);
             if (row.count != 1 || !(name.is_null() || (name.is_string() && !name.get_ref<const std::string&>().empty()))) {
                 Error(keyField, std::string("expected ") + shape + ", got " + DescribeJson(keys[i]));
                 continue;
@@ -247,7 +257,7 @@ private:
 
     static bool Numbers(const KeyRow& row, float* out) {
         for (size_t i = 0; i < row.count; ++i) {
-            const json& v = row.values[i];
+            const json& v = row.Value(i);
             if (!v.is_number()) return false;
             const double d = v.get<double>();
             if (!std::isfinite(d) || std::fabs(d) > 1e30) return false;
@@ -263,7 +273,7 @@ private:
         return true;
     }
     static bool ToValue(const KeyRow& row, Color& out) {
-        if (row.count == 1 && row.values->is_string()) return ParseHexColor(row.values->get_ref<const std::string&>(), out);
+        if (row.count == 1 && row.Value(0).is_string()) return ParseHexColor(row.Value(0).get_ref<const std::string&>(), out);
         float v[4] = {0, 0, 0, 1};
         if ((row.count != 3 && row.count != 4) || !Numbers(row, v)) return false;
         out = {v[0], v[1], v[2], v[3]};

@@ -72,6 +72,8 @@ const ErrorCase kErrorCases[] = {
      R"(S.json: animations.Run.timelines[0].translate[0]: expected [t, x, y] with an optional curve name, got ["0",1,2])"},
     {R"({"bones": ["A"], "animations": {"Run": {"timelines": [{"bone": "A", "scale": [[0, 1, 1, "Wobble"]]}]}}})",
      R"(S.json: animations.Run.timelines[0].scale[0]: unknown curve "Wobble" (expected one of Stepped, Linear, InQuad, )"},
+    {R"({"bones": ["A"], "animations": {"Run": {"timelines": [{"bone": "A", "rotate": [[1e300, 0]]}]}}})",
+     "S.json: animations.Run.timelines[0].rotate[0]: key time must be seconds from 0 to 1000000"},
     {R"({"bones": ["A"], "animations": {"Run": {"timelines": [{"bone": "A", "rotate": [[1, 0], [0.5, 1]]}]}}})",
      "S.json: animations.Run.timelines[0].rotate[1]: key times must not decrease"},
     {R"({"bones": ["A"], "animations": {"Run": {"timelines": [{"bone": "A", "color": [[0, "#GG0000"]]}]}}})",
