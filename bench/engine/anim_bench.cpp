@@ -24,7 +24,8 @@ constexpr const char* kHead = R"({
   "animations": {
     "Idle_1": {"duration": 1.2, "timelines": [
       {"bone": "Head", "rotate": [[0, 0, "InOutSine"], [0.6, 6, "InOutSine"], [1.2, 0]],
-                       "translate": [[0, 0, 0], [0.6, 0, 0.05], [1.2, 0, 0]], "scale": [[0, 1, 1], [0.6, 1.03, 0.97], [1.2, 1, 1]]},
+                       "translate": [[0, 0, 0], [0.6, 0, 0.05], [1.2, 0, 0]],
+                       "scale": [[0, 1, 1], [0.6, 1.03, 0.97], [1.2, 1, 1]]},
       {"bone": "Head/EyeL", "attachment": [[0, "Open"], [1.0, "Shut"], [1.1, "Open"]]},
       {"bone": "Head/EyeR", "attachment": [[0, "Open"], [1.0, "Shut"], [1.1, "Open"]]},
       {"bone": "Head/Mouth", "attachment": [[0, "Smile"]], "rotate": [[0, 0], [0.6, -3], [1.2, 0]]},

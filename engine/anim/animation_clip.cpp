@@ -21,7 +21,8 @@ size_t CompileRows(const std::vector<std::vector<float>>& rows, KeyCurve curve, 
         const size_t n = row.empty() ? 0 : row.size() - 1;
         const bool mismatch = sameCount && first != 0 && n != first;
         if (!fits(n) || mismatch) {
-            errors.push_back(keyField + ": expected " + shape + (mismatch ? ", with as many values as the first key" : ""));
+            errors.push_back(keyField + ": expected " + shape +
+                             (mismatch ? ", with as many values as the first key" : ""));
             continue;
         }
         std::string why;
@@ -45,24 +46,27 @@ CompiledClip CompileClip(const AnimationClip& clip, const std::string& label, st
     if (auto parsed = ParseKeyCurve(clip.curve)) {
         curve = *parsed;
     } else {
-        errors.push_back(label + ".curve: unknown curve \"" + clip.curve + "\" (expected one of " + KeyCurveNames() + ")");
+        errors.push_back(label + ".curve: unknown curve \"" + clip.curve + "\" (expected one of " + KeyCurveNames() +
+                         ")");
     }
-    c.positionZ = 3 == CompileRows(
-        clip.position, curve, label + ".position", "[t, x, y] or [t, x, y, z]", true, c.position,
-        [](size_t n) { return n == 2 || n == 3; }, [](const float* v, size_t n) { return Vec3{v[0], v[1], n == 3 ? v[2] : 0}; },
-        errors);
-    CompileRows(
-        clip.rotation, curve, label + ".rotation", "[t, degrees]", false, c.rotation,
-        [](size_t n) { return n == 1; }, [](const float* v, size_t) { return v[0]; }, errors);
-    c.scaleZ = 3 == CompileRows(
-        clip.scale, curve, label + ".scale", "[t, s], [t, x, y] or [t, x, y, z]", true, c.scale,
-        [](size_t n) { return n >= 1 && n <= 3; },
-        [](const float* v, size_t n) { return n == 1 ? Vec3{v[0], v[0], 1} : Vec3{v[0], v[1], n == 3 ? v[2] : 1}; },
-        errors);
-    CompileRows(
-        clip.color, curve, label + ".color", "[t, r, g, b] or [t, r, g, b, a]", false, c.color,
-        [](size_t n) { return n == 3 || n == 4; },
-        [](const float* v, size_t n) { return Color{v[0], v[1], v[2], n == 4 ? v[3] : 1.0f}; }, errors);
+    const auto xyOrXyz = [](size_t n) { return n == 2 || n == 3; };
+    const auto one = [](size_t n) { return n == 1; };
+    const auto oneToThree = [](size_t n) { return n >= 1 && n <= 3; };
+    const auto rgbOrRgba = [](size_t n) { return n == 3 || n == 4; };
+    const auto position = [](const float* v, size_t n) { return Vec3{v[0], v[1], n == 3 ? v[2] : 0}; };
+    const auto degrees = [](const float* v, size_t) { return v[0]; };
+    const auto scale = [](const float* v, size_t n) {
+        return n == 1 ? Vec3{v[0], v[0], 1} : Vec3{v[0], v[1], n == 3 ? v[2] : 1};
+    };
+    const auto color = [](const float* v, size_t n) { return Color{v[0], v[1], v[2], n == 4 ? v[3] : 1.0f}; };
+
+    c.positionZ = 3 == CompileRows(clip.position, curve, label + ".position", "[t, x, y] or [t, x, y, z]", true,
+                                   c.position, xyOrXyz, position, errors);
+    CompileRows(clip.rotation, curve, label + ".rotation", "[t, degrees]", false, c.rotation, one, degrees, errors);
+    c.scaleZ = 3 == CompileRows(clip.scale, curve, label + ".scale", "[t, s], [t, x, y] or [t, x, y, z]", true,
+                                c.scale, oneToThree, scale, errors);
+    CompileRows(clip.color, curve, label + ".color", "[t, r, g, b] or [t, r, g, b, a]", false, c.color, rgbOrRgba,
+                color, errors);
 
     for (size_t i = 0; i < clip.sprite.size(); ++i) {
         const SpriteKey& key = clip.sprite[i];
@@ -84,8 +88,8 @@ CompiledClip CompileClip(const AnimationClip& clip, const std::string& label, st
         }
     }
 
-    c.length = std::max({c.position.EndTime(), c.rotation.EndTime(), c.scale.EndTime(), c.color.EndTime(),
-                         c.sprite.EndTime()});
+    c.length = std::max(
+        {c.position.EndTime(), c.rotation.EndTime(), c.scale.EndTime(), c.color.EndTime(), c.sprite.EndTime()});
     if (clip.length > 0) {
         c.length = clip.length;
     } else if (clip.length < 0) {

@@ -135,7 +135,8 @@ private:
         }
         auto bone = t.find("bone");
         if (bone == t.end() || !bone->is_string()) {
-            Error(field + ".bone", bone == t.end() ? std::string("missing bone") : "expected a bone path, got " + DescribeJson(*bone));
+            Error(field + ".bone",
+                  bone == t.end() ? std::string("missing bone") : "expected a bone path, got " + DescribeJson(*bone));
             return;
         }
         const int b = BoneIndex(bone->get_ref<const std::string&>());
@@ -170,7 +171,8 @@ private:
 
     /// Splits `row` into time, values and curve; false (reported) when it is no key row.
     bool SplitRow(const json& row, const std::string& field, const char* shape, bool allowCurve, KeyRow& out) {
-        const std::string expected = std::string("expected ") + shape + (allowCurve ? " with an optional curve name" : "");
+        const std::string expected =
+            std::string("expected ") + shape + (allowCurve ? " with an optional curve name" : "");
         if (!row.is_array() || row.size() < 2 || !row[0].is_number()) {
             Error(field, expected + ", got " + DescribeJson(row));
             return false;
@@ -186,7 +188,8 @@ private:
         if (allowCurve && row.size() > 2 && row.back().is_string()) {
             const auto curve = ParseKeyCurve(row.back().get_ref<const std::string&>());
             if (!curve) {
-                Error(field, "unknown curve " + DescribeJson(row.back()) + " (expected one of " + KeyCurveNames() + ")");
+                Error(field,
+                      "unknown curve " + DescribeJson(row.back()) + " (expected one of " + KeyCurveNames() + ")");
                 return false;
             }
             out.curve = *curve;
@@ -217,8 +220,8 @@ private:
             if (!SplitRow(keys[i], keyField, shape, true, row)) continue;
             Keyframe<T> key{row.time, T{}, row.curve};
             if (!ToValue(row, key.value)) {
-                Error(keyField, std::string("expected ") + shape + " with an optional curve name, got " +
-                                    DescribeJson(keys[i]));
+                Error(keyField,
+                      std::string("expected ") + shape + " with an optional curve name, got " + DescribeJson(keys[i]));
                 continue;
             }
             AppendKey(track, key, keyField);
@@ -239,7 +242,8 @@ private:
             KeyRow row;
             if (!SplitRow(keys[i], keyField, shape, false, row)) continue;
             const json& name = row.Value(0);
-            if (row.count != 1 || !(name.is_null() || (name.is_string() && !name.get_ref<const std::string&>().empty()))) {
+            if (row.count != 1 ||
+                !(name.is_null() || (name.is_string() && !name.get_ref<const std::string&>().empty()))) {
                 Error(keyField, std::string("expected ") + shape + ", got " + DescribeJson(keys[i]));
                 continue;
             }
@@ -273,7 +277,9 @@ private:
         return true;
     }
     static bool ToValue(const KeyRow& row, Color& out) {
-        if (row.count == 1 && row.Value(0).is_string()) return ParseHexColor(row.Value(0).get_ref<const std::string&>(), out);
+        if (row.count == 1 && row.Value(0).is_string()) {
+            return ParseHexColor(row.Value(0).get_ref<const std::string&>(), out);
+        }
         float v[4] = {0, 0, 0, 1};
         if ((row.count != 3 && row.count != 4) || !Numbers(row, v)) return false;
         out = {v[0], v[1], v[2], v[3]};
@@ -307,7 +313,8 @@ std::shared_ptr<const SkeletonData> LoadSkeletonData(std::string_view path) {
     const json* source = Resources::GetJson(path);
     if (!source) return nullptr;
     std::vector<std::string> errors;
-    auto data = std::make_shared<const SkeletonData>(ParseSkeletonData(*source, Resources::JsonFileLabel(path), errors));
+    auto data =
+        std::make_shared<const SkeletonData>(ParseSkeletonData(*source, Resources::JsonFileLabel(path), errors));
     for (const std::string& e : errors) Log::Error(e);
     cache.emplace(std::move(key), data);
     return data;

@@ -26,8 +26,12 @@ void SkeletonPose::Bind(Object& root, const SkeletonData& data, std::string_view
         b.setupRotation = t.localRotation();
         b.setupScale = t.localScale();
         b.picture.Bind(*o);
-        if ((d.channels & kBoneColor) && !b.picture.hasColor()) error("bone \"" + d.path + "\" has colour keys but nothing to tint");
-        if ((d.channels & kBoneSprite) && !b.picture.hasSprite()) error("bone \"" + d.path + "\" has sprite keys but no sprite renderer");
+        if ((d.channels & kBoneColor) && !b.picture.hasColor()) {
+            error("bone \"" + d.path + "\" has colour keys but nothing to tint");
+        }
+        if ((d.channels & kBoneSprite) && !b.picture.hasSprite()) {
+            error("bone \"" + d.path + "\" has sprite keys but no sprite renderer");
+        }
         b.setupColor = b.picture.GetColor();
         b.setupSprite = b.picture.GetSprite();
         for (const auto& child : o->children()) {

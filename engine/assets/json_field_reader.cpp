@@ -230,7 +230,9 @@ void JsonFieldReader::MarkKnown(std::string_view key) {
 void JsonFieldReader::ReportUnknownFields() {
     if (!object_ || !object_->is_object()) return;
     for (const auto& [key, value] : object_->items()) {
-        if (std::find(known_.begin(), known_.end(), key) == known_.end()) sink_.Error(prefix_ + keyPrefix_ + key, "unknown field");
+        if (std::find(known_.begin(), known_.end(), key) == known_.end()) {
+            sink_.Error(prefix_ + keyPrefix_ + key, "unknown field");
+        }
     }
 }
 
