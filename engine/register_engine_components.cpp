@@ -2,12 +2,14 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/component_registry.h"
+#include "engine/ui/register_ui_components.h"
 
 namespace engine {
 
 void RegisterEngineComponents() {
     // Each module adds its registration call here as it gains data-file components.
     ComponentRegistry::Register<AudioSource>();
+    RegisterUIComponents();
 }
 
 }  // namespace engine

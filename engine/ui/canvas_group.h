@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/tween/tween_color_target.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ struct UIGroupState {
 
 /// Applies to its own object and everything below it, multiplying with the groups further up
 /// unless `ignoreParentGroups`. A disabled group has no effect.
-class CanvasGroup final : public Component {
+class CanvasGroup final : public Component, public ITweenColorTarget {
     ENGINE_COMPONENT(CanvasGroup)
 
     /// Multiplies the opacity of every graphic below, 0..1.
@@ -35,8 +36,8 @@ class CanvasGroup final : public Component {
     static UIGroupState StateAt(const Object& o);
 
     /// For opacity tweens: white with `alpha`; setting takes only the alpha.
-    Color GetTweenColor() const { return {1, 1, 1, alpha}; }
-    void SetTweenColor(Color c) { alpha = c.a; }
+    Color GetTweenColor() const override { return {1, 1, 1, alpha}; }
+    void SetTweenColor(Color c) override { alpha = c.a; }
 };
 
 }  // namespace engine

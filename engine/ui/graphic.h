@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/tween/tween_color_target.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_mesh.h"
 #include "engine/ui/ui_painter.h"
@@ -22,7 +23,7 @@ struct UIMeshContext {
 /// One Graphic per object; it draws in the order of the tree (parents under children, earlier
 /// siblings under later ones). The hit test takes every active, enabled graphic with
 /// `raycastTarget`, whatever its opacity.
-class Graphic : public Component {
+class Graphic : public Component, public ITweenColorTarget {
 public:
     static constexpr const char* kTypeName = "Graphic";
 
@@ -46,9 +47,9 @@ public:
     /// Builds the mesh for `frame` at `groupAlpha` and hands it to `painter` in screen pixels.
     void Draw(UIPainter& painter, const UIFrame& frame, float groupAlpha);
 
-    /// For colour and opacity tweens.
-    Color GetTweenColor() const { return color; }
-    void SetTweenColor(Color c) { color = c; }
+    /// Colour and opacity tweens animate `color`.
+    Color GetTweenColor() const override { return color; }
+    void SetTweenColor(Color c) override { color = c; }
 
     RectTransform* rectTransform() const;
 

@@ -4,7 +4,7 @@ namespace engine {
 
 void Image::Fields(FieldVisitor& v) {
     Graphic::Fields(v);
-    Field(v, "type", type);
+    Field(v, "imageType", imageType);
     Field(v, "preserveAspect", preserveAspect);
     Field(v, "fillMethod", fillMethod);
     Field(v, "fillOrigin", fillOrigin);
@@ -22,8 +22,8 @@ void Image::PopulateMesh(UIMesh& mesh, const UIMeshContext& ctx) {
     const UIRect uv = SpriteUV();
     const Vec2 px = SpriteSize();
     UIRect rect = ctx.rect;
-    if (preserveAspect && type != ImageType::Sliced && px.x > 0 && px.y > 0) rect = FitAspect(rect, px.x / px.y);
-    switch (type) {
+    if (preserveAspect && imageType != ImageType::Sliced && px.x > 0 && px.y > 0) rect = FitAspect(rect, px.x / px.y);
+    switch (imageType) {
         case ImageType::Simple:
             mesh.AddQuad(rect, uv, ctx.color);
             return;

@@ -27,7 +27,8 @@ struct EnumNames<ImageType> {
 class Image : public Graphic {
     ENGINE_COMPONENT(Image)
 
-    ImageType type = ImageType::Simple;
+    /// Not "type": data files name the component kind with that key.
+    ImageType imageType = ImageType::Simple;
     /// Simple and Filled: shrink the drawn rect to the sprite's aspect, centred.
     bool preserveAspect = false;
     FillMethod fillMethod = FillMethod::Horizontal;
@@ -40,7 +41,7 @@ class Image : public Graphic {
     /// Sliced: canvas units per sprite pixel for the corners.
     float sliceScale = 1;
 
-    /// Declares the Graphic's fields and "type", "preserveAspect", "fillMethod", "fillOrigin",
+    /// Declares the Graphic's fields and "imageType", "preserveAspect", "fillMethod", "fillOrigin",
     /// "fillAmount", "fillClockwise", "sliceBorder", "sliceScale".
     void Fields(FieldVisitor& v) override;
     void PopulateMesh(UIMesh& mesh, const UIMeshContext& ctx) override;

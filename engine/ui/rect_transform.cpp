@@ -15,9 +15,12 @@ void RectTransform::Fields(FieldVisitor& v) {
     Field(v, "anchorMin", anchorMin);
     Field(v, "anchorMax", anchorMax);
     Field(v, "pivot", pivot);
-    Vec2 position = anchoredPosition();
+    // The anchored position lives in the Transform; a component on no object (a tool listing
+    // defaults) declares it at zero.
+    const bool attached = handleId().generation != 0;
+    Vec2 position = attached ? anchoredPosition() : Vec2{};
     Field(v, "anchoredPosition", position);
-    SetAnchoredPosition(position);
+    if (attached) SetAnchoredPosition(position);
     Field(v, "sizeDelta", sizeDelta);
 }
 

@@ -33,7 +33,8 @@ void StepScroll(float& offset, float& velocity, float maxOffset, float dt, const
     const float bound = std::clamp(offset, 0.0f, std::max(0.0f, maxOffset));
     if (def.elastic && offset != bound) {
         offset = SmoothDamp(offset, bound, velocity, def.elasticity, dt);
-        if (std::fabs(offset - bound) < 0.01f) {
+        // Half a unit is below a pixel on any phone screen: snap rather than creep.
+        if (std::fabs(offset - bound) < 0.5f) {
             offset = bound;
             velocity = 0;
         }

@@ -54,6 +54,9 @@ ScrollList* DragTargetOf(const UIRaycastResult& hit);
 /// of its rect would reach (nothing covers it, it is not masked away); null when there is none.
 /// With several, the one enabled first.
 Button* FindTappable(std::string_view objectName);
+/// Draws every root canvas, lowest sorting order first, through `painter`.
+void Draw(UIPainter& painter);
+
 /// Presses and releases `button` as a finger would: fires onClick when it is interactable.
 /// Returns whether it fired.
 bool Tap(Button& button);
