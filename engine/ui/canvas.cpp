@@ -5,7 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_screen.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 namespace {
@@ -77,7 +77,7 @@ bool Canvas::isRoot() const {
     return true;
 }
 
-Vec2 Canvas::ScreenSize() { return UIScreenSize(); }
+Vec2 Canvas::ScreenSize() { return {float(Screen::width()), float(Screen::height())}; }
 
 void Canvas::CollectRoots(std::vector<Canvas*>& out) {
     out.clear();

@@ -65,7 +65,7 @@ class Canvas final : public Component {
     bool isRoot() const;
     uint64_t enableSequence() const { return enableSequence_; }
 
-    /// The drawn screen's size in pixels.
+    /// The drawn screen's size in pixels (the renderer's logical size, see Screen).
     static Vec2 ScreenSize();
     /// Fills `out` with the root canvases, bottom first (drawing order). Allocates only to grow `out`.
     static void CollectRoots(std::vector<Canvas*>& out);

@@ -20,7 +20,7 @@ void Graphic::OnDestroy() {
 
 RectTransform* Graphic::rectTransform() const { return RectTransform::Of(object()); }
 
-void Graphic::Draw(UIPainter& painter, const UIFrame& frame, float groupAlpha) {
+void Graphic::Draw(UIPainter& painter, const UIFrame& frame, float groupAlpha, float canvasScale) {
     // One scratch mesh serves every graphic: drawing is single-threaded and a mesh is handed over
     // before the next one is built.
     static UIMesh mesh;
@@ -28,10 +28,16 @@ void Graphic::Draw(UIPainter& painter, const UIFrame& frame, float groupAlpha) {
     Color c = color * tint_;
     c.a *= groupAlpha;
     if (c.a <= 0) return;
-    const float ppu = std::sqrt(std::fabs(frame.toScreen.Determinant()));
-    PopulateMesh(mesh, {frame.rect, c, ppu});
+    PopulateMesh(mesh, {frame.rect, c, groupAlpha, canvasScale});
     if (mesh.empty()) return;
-    mesh.Transform(frame.toScreen);
+    Affine2 m = frame.toScreen;
+    if (snapsToPixels() && m.b == 0 && m.c == 0) {
+        // Shift so the mesh's first corner lands on a pixel corner.
+        const Vec2 p = m.Apply(mesh.vertices()[0].position);
+        m.tx += std::round(p.x) - p.x;
+        m.ty += std::round(p.y) - p.y;
+    }
+    mesh.Transform(m);
     painter.DrawMesh(mesh, mainTexture());
 }
 

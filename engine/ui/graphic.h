@@ -15,9 +15,10 @@ class Texture;
 
 /// What a graphic needs to build its mesh.
 struct UIMeshContext {
-    UIRect rect;          ///< the element's rect in its local space, canvas units
-    Color color;          ///< colour × tint × the opacity of the groups above
-    float pixelsPerUnit;  ///< screen pixels per local unit, for graphics rasterised to the screen (text)
+    UIRect rect;        ///< the element's rect in its local space, canvas units
+    Color color;        ///< colour × tint, its alpha also × the opacity of the groups above
+    float groupAlpha;   ///< the opacity of the groups above alone
+    float canvasScale;  ///< screen pixels per canvas unit, for graphics rasterised at screen size (text)
 };
 
 /// One Graphic per object; it draws in the order of the tree (parents under children, earlier
@@ -44,14 +45,19 @@ public:
     /// The texture the mesh samples, valid after PopulateMesh; null for plain colour.
     virtual Texture* mainTexture() const { return nullptr; }
 
-    /// Builds the mesh for `frame` at `groupAlpha` and hands it to `painter` in screen pixels.
-    void Draw(UIPainter& painter, const UIFrame& frame, float groupAlpha);
+    /// Builds the mesh for `frame` and hands it to `painter` in screen pixels.
+    void Draw(UIPainter& painter, const UIFrame& frame, float groupAlpha, float canvasScale);
 
     /// Colour and opacity tweens animate `color`.
     Color GetTweenColor() const override { return color; }
     void SetTweenColor(Color c) override { color = c; }
 
     RectTransform* rectTransform() const;
+
+protected:
+    /// True: an unrotated, unflipped mesh is moved to whole screen pixels, so a texture drawn at its
+    /// own pixel size stays sharp (text).
+    virtual bool snapsToPixels() const { return false; }
 
 private:
     Color tint_{1, 1, 1, 1};

@@ -1,9 +1,13 @@
 #include "engine/ui/image.h"
 
+#include "engine/render/resource_library.h"
+#include "engine/render/sprite.h"
+
 namespace engine {
 
 void Image::Fields(FieldVisitor& v) {
     Graphic::Fields(v);
+    Field(v, "sprite", spriteName);
     Field(v, "imageType", imageType);
     Field(v, "preserveAspect", preserveAspect);
     Field(v, "fillMethod", fillMethod);
@@ -14,9 +18,21 @@ void Image::Fields(FieldVisitor& v) {
     Field(v, "sliceScale", sliceScale);
 }
 
-UIRect Image::SpriteUV() const { return {0, 0, 1, 1}; }
+void Image::Awake() {
+    Graphic::Awake();
+    if (!sprite) sprite = ResolveResourceField<Sprite>(*this, "sprite", spriteName);
+}
 
-Vec2 Image::SpriteSize() const { return {}; }
+Texture* Image::mainTexture() const { return sprite ? sprite->texture.get() : nullptr; }
+
+UIRect Image::SpriteUV() const {
+    if (!sprite || !sprite->texture) return {0, 0, 1, 1};
+    const float tw = float(sprite->texture->width()), th = float(sprite->texture->height());
+    const RectI& r = sprite->rect;
+    return {r.x / tw, r.y / th, r.w / tw, r.h / th};
+}
+
+Vec2 Image::SpriteSize() const { return sprite ? Vec2{float(sprite->rect.w), float(sprite->rect.h)} : Vec2{}; }
 
 void Image::PopulateMesh(UIMesh& mesh, const UIMeshContext& ctx) {
     const UIRect uv = SpriteUV();

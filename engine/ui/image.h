@@ -2,10 +2,16 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/image_mesh.h"
+
+namespace engine {
+struct Sprite;
+}
 
 namespace engine {
 
@@ -24,8 +30,13 @@ struct EnumNames<ImageType> {
     }};
 };
 
+/// Without a sprite it is a plain rect of `color`.
 class Image : public Graphic {
     ENGINE_COMPONENT(Image)
+
+    std::shared_ptr<Sprite> sprite;
+    /// Data files name the sprite ("sprite"); it is looked up in ResourceLibrary<Sprite> on Awake.
+    std::string spriteName;
 
     /// Not "type": data files name the component kind with that key.
     ImageType imageType = ImageType::Simple;
@@ -41,10 +52,14 @@ class Image : public Graphic {
     /// Sliced: canvas units per sprite pixel for the corners.
     float sliceScale = 1;
 
-    /// Declares the Graphic's fields and "imageType", "preserveAspect", "fillMethod", "fillOrigin",
+    /// Declares the Graphic's fields and "sprite", "imageType", "preserveAspect", "fillMethod", "fillOrigin",
     /// "fillAmount", "fillClockwise", "sliceBorder", "sliceScale".
     void Fields(FieldVisitor& v) override;
+    void Awake() override;
     void PopulateMesh(UIMesh& mesh, const UIMeshContext& ctx) override;
+    Texture* mainTexture() const override;
+
+    void SetSprite(std::shared_ptr<Sprite> s) { sprite = std::move(s); }
 
     float GetFillAmount() const { return fillAmount; }
     void SetFillAmount(float t) { fillAmount = Clamp01(t); }

@@ -10,6 +10,7 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<Canvas>();
     ComponentRegistry::Register<CanvasGroup>();
     ComponentRegistry::Register<Image>();
+    ComponentRegistry::Register<Text>();
     ComponentRegistry::Register<Button>();
     ComponentRegistry::Register<Toggle>();
     ComponentRegistry::Register<ScrollList>();

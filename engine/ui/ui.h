@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_input.h"

@@ -10,13 +10,14 @@ namespace {
 
 struct DrawState {
     UIPainter& painter;
+    float canvasScale;
     /// The clip in force, or null for none.
     const UIRect* clip;
 };
 
 void DrawNode(const UIWalkNode& n, DrawState& s) {
     if (n.group.alpha > 0) {
-        if (Graphic* g = n.graphic()) g->Draw(s.painter, n.frame, n.group.alpha);
+        if (Graphic* g = n.graphic()) g->Draw(s.painter, n.frame, n.group.alpha, s.canvasScale);
     }
     const UIRect* outer = s.clip;
     UIRect clip;
@@ -43,8 +44,10 @@ void Draw(UIPainter& painter) {
     static std::vector<Canvas*> canvases;
     Canvas::CollectRoots(canvases);
     const Vec2 screen = Canvas::ScreenSize();
-    DrawState state{painter, nullptr};
-    for (Canvas* c : canvases) DrawNode(EnterCanvas(*c, screen), state);
+    for (Canvas* c : canvases) {
+        DrawState state{painter, c->ScaleFactor(screen), nullptr};
+        DrawNode(EnterCanvas(*c, screen), state);
+    }
 }
 
 }  // namespace engine::UI

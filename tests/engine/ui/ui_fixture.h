@@ -10,7 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui.h"
-#include "engine/ui/ui_screen.h"
+#include "engine/render/screen.h"
 
 namespace engine::testing {
 
@@ -22,9 +22,9 @@ protected:
         SetScreen(1080, 1920);
         canvas = MakeCanvas("Canvas");
     }
-    ~UITest() override { SetScreen(540, 960); }
+    ~UITest() override { Screen::Reset(); }
 
-    static void SetScreen(float w, float h) { SetUIScreenSize({w, h}); }
+    static void SetScreen(int w, int h) { Screen::SetSize(w, h); }
 
     Canvas* MakeCanvas(std::string name, int sortingOrder = 0) {
         Canvas* c = runtime.scene().CreateObject(std::move(name))->AddComponent<Canvas>();

@@ -36,7 +36,7 @@ TEST(UITemplate, ScreenFromJsonLaysOutAndWires) {
     ASSERT_TRUE(t.ok()) << t.errors[0];
 
     Runtime runtime;
-    SetUIScreenSize({1080, 1920});
+    Screen::SetSize(1080, 1920);
     Object* menu = runtime.scene().Instantiate(*t.root);
     Canvas* canvas = menu->GetComponent<Canvas>();
     EXPECT_EQ(canvas->sortingOrder, 3);
@@ -75,7 +75,7 @@ TEST(UITemplate, ScreenFromJsonLaysOutAndWires) {
     EXPECT_EQ(list->bufferRows, 2);
     EXPECT_FALSE(list->mask);
     EXPECT_NE(list->content.Get(), nullptr);
-    SetUIScreenSize({540, 960});
+    Screen::Reset();
 }
 
 }  // namespace
