@@ -8,6 +8,10 @@ namespace engine {
 
 UIInput::UIInput(const UIInputDef& def) : def_(def) {}
 
+Selectable* UIInput::pressed() const { return pressed_.Get(); }
+
+ScrollList* UIInput::dragging() const { return dragging_ ? dragTarget_.Get() : nullptr; }
+
 void UIInput::BeginFrame() {
     const Vec2 pos = Input::mousePosition();
     if (Input::GetMouseButtonDown(0)) OnDown(pos);

@@ -30,8 +30,10 @@ public:
 
     void BeginFrame() override;
 
-    Selectable* pressed() const { return pressed_.Get(); }
-    ScrollList* dragging() const { return dragging_ ? dragTarget_.Get() : nullptr; }
+    /// The element pressed and not yet released, or null.
+    Selectable* pressed() const;
+    /// The scroll list being dragged, or null.
+    ScrollList* dragging() const;
 
 private:
     void OnDown(Vec2 pos);
