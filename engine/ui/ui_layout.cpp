@@ -17,17 +17,22 @@ UIFrame ChildFrame(const UIFrame& parent, const Object& child, const RectTransfo
     const Vec3 local = t.localPosition();
     const Vec3 scale3 = t.localScale();
     const float fb = rt ? rt->feedbackScale() : 1.0f;
-    const Affine2 turn = Affine2::RotateScale(t.localRotation(), {scale3.x * fb, scale3.y * fb});
-    if (!rt) return {parent.toScreen * Affine2::Translate(local.xy()) * turn, parent.rect};
+    // Scale and turn about the pivot, then move it into place: one map, one multiply.
+    Affine2 own = Affine2::RotateScale(t.localRotation(), {scale3.x * fb, scale3.y * fb});
+    if (!rt) {
+        own.tx = local.x;
+        own.ty = local.y;
+        return {parent.toScreen * own, parent.rect};
+    }
 
     const UIRect& pr = parent.rect;
     const Vec2 aMin{pr.x + rt->anchorMin.x * pr.w, pr.y + rt->anchorMin.y * pr.h};
     const Vec2 aMax{pr.x + rt->anchorMax.x * pr.w, pr.y + rt->anchorMax.y * pr.h};
     const Vec2 box = aMax - aMin;
     const Vec2 size = box + rt->sizeDelta;
-    const Vec2 pivotAt{aMin.x + box.x * rt->pivot.x + local.x, aMin.y + box.y * rt->pivot.y + local.y};
-    return {parent.toScreen * Affine2::Translate(pivotAt) * turn,
-            {-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y}};
+    own.tx = aMin.x + box.x * rt->pivot.x + local.x;
+    own.ty = aMin.y + box.y * rt->pivot.y + local.y;
+    return {parent.toScreen * own, {-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y}};
 }
 
 Canvas* RootCanvasOf(const Object& o) {

@@ -17,8 +17,14 @@ struct Query {
 };
 
 bool Inside(const UIWalkNode& n, Vec2 screen) {
+    const Affine2& m = n.frame.toScreen;
+    if (m.b == 0 && m.c == 0) {
+        // Unturned (the usual case): undo the scale and offset per axis.
+        if (m.a == 0 || m.d == 0) return false;
+        return n.frame.rect.Contains({(screen.x - m.tx) / m.a, (screen.y - m.ty) / m.d});
+    }
     Affine2 inv;
-    return n.frame.toScreen.Invert(inv) && n.frame.rect.Contains(inv.Apply(screen));
+    return m.Invert(inv) && n.frame.rect.Contains(inv.Apply(screen));
 }
 
 /// True when the query is answered and the walk can stop.
