@@ -18,10 +18,10 @@ void Toggle::OnPointerClick() {
 }
 
 void Toggle::SetIsOn(bool on, bool notify) {
-    if (isOn == on) return;
+    const bool changed = isOn != on;
     isOn = on;
-    ShowGraphic();
-    if (notify) onValueChanged.Invoke(isOn);
+    ShowGraphic();  // also when unchanged: the graphic may have been set after Awake
+    if (changed && notify) onValueChanged.Invoke(isOn);
 }
 
 void Toggle::ShowGraphic() {

@@ -20,7 +20,8 @@ class Toggle final : public Selectable {
     void Awake() override;
     /// Flips the state when interactable.
     void OnPointerClick() override;
-    /// Changes the state and the check graphic; `notify` false keeps onValueChanged quiet.
+    /// Sets the state and shows or hides the check graphic to match; onValueChanged is called when
+    /// the state changes, unless `notify` is false.
     void SetIsOn(bool on, bool notify = true);
 
 private:

@@ -20,8 +20,6 @@
 
 namespace engine {
 
-class ScrollList;
-
 /// One element under a screen point.
 struct UIRaycastResult {
     Object* object = nullptr;

@@ -52,7 +52,6 @@ struct Affine2 {
         return true;
     }
 
-    static constexpr Affine2 Translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     /// Scales by `s`, then rotates `degrees` counter-clockwise (in a y-up space).
     static Affine2 RotateScale(float degrees, Vec2 s) {
         if (degrees == 0) return {s.x, 0, 0, s.y, 0, 0};
