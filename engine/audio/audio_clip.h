@@ -1,0 +1,50 @@
+// A sound loaded from a WAV or OGG file: its name, its length and its samples decoded for the device.
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+/// Shared by every source that plays it (hold it as std::shared_ptr). Every clip, music included, is
+/// decoded whole into memory and played on a source's own mixer channel, so pause, resume, loop and
+/// volume work the same for every source.
+class AudioClip {
+public:
+    /// Reads `filePath` (WAV or OGG, told apart by content) and names the clip `name`. The length is
+    /// read from the file itself; the samples are decoded now when a device is open, else on first
+    /// play with a device. Returns nullptr and logs an error naming the file when it cannot be read.
+    static std::shared_ptr<AudioClip> Load(const std::string& filePath, std::string name);
+
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+    ~AudioClip();
+
+    /// The last part of the resource path ("win" for "Sounds/win"); sources match effects by it.
+    const std::string& name() const { return name_; }
+    /// Playing length in seconds, the same with or without a device.
+    float length() const { return static_cast<float>(length_); }
+    double lengthSeconds() const { return length_; }
+    const std::string& filePath() const { return filePath_; }
+    /// The resource path the clip was loaded by; empty for a clip loaded straight from a file.
+    const std::string& resourcePath() const { return resourcePath_; }
+    void SetResourcePath(std::string path) { resourcePath_ = std::move(path); }
+
+    /// The samples for the open device, decoded on first use; nullptr without a device or when the
+    /// samples cannot be decoded (logged once).
+    Mix_Chunk* chunk();
+
+private:
+    AudioClip(std::string filePath, std::string name, double length);
+
+    std::string filePath_;
+    std::string name_;
+    std::string resourcePath_;
+    double length_ = 0;
+    Mix_Chunk* chunk_ = nullptr;
+    bool decodeFailed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// Clips by resource path: loaded once from the assets folder and shared, and the clip data field that
+// names a clip by that path in data files.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/fields.h"
+
+namespace engine {
+
+/// The clip at `resourcePath` ("Sounds/win"), relative to the assets folder. Without an extension,
+/// ".wav" then ".ogg" are tried. Cached by path: a second call returns the same clip. Returns nullptr
+/// and logs an error naming the path when no file is found or it cannot be read.
+std::shared_ptr<AudioClip> LoadAudioClip(std::string_view resourcePath);
+
+/// The folder resource paths are relative to; the build's assets folder by default. Clears the cache.
+void SetAudioAssetsFolder(std::string folder);
+/// Forgets every cached clip (sources that hold one keep it).
+void ClearAudioClipCache();
+
+/// A clip field: data files give the resource path, the component plays the clip it resolves to.
+struct AudioClipRef {
+    std::string path;
+    std::shared_ptr<AudioClip> clip;
+    /// The path `clip` was looked up by, found or not, so a bad path is reported once.
+    std::string resolvedPath;
+
+    /// Points at `clip`, taking its resource path (empty for a clip not loaded by path).
+    void Set(std::shared_ptr<AudioClip> c);
+};
+
+/// Declares a clip field; when a visitor writes a new path the clip is loaded at once, so a bad path
+/// is reported while the data is read (an empty path means none).
+void Field(FieldVisitor& v, std::string_view name, AudioClipRef& ref);
+
+}  // namespace engine
