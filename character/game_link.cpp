@@ -11,5 +11,6 @@ void CheckEnd() {}
 void PlayDropHandSound() {}
 void PlayHitTrapSound() {}
 void PlayScreamSound() {}
+void FixFoot() {}
 
 }  // namespace game_link

@@ -18,5 +18,7 @@ void CheckEnd();
 void PlayDropHandSound();
 void PlayHitTrapSound();
 void PlayScreamSound();
+/// Straightens the feet of the level's current character (only while it falls).
+void FixFoot();
 
 }  // namespace game_link

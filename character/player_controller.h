@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 #include "engine/routine/routine.h"
 
 namespace engine {
@@ -55,6 +56,8 @@ class PlayerController : public engine::Component {
     ArmState armState = ArmState::NORMAL;
     ArmState prevArmState = ArmState::NORMAL;
     float deltaLimitDrop = 0.25f;
+    /// Tint the arms approach from the first warning to the drop point (multiplies the material).
+    engine::Color strainColor{1.0f, 0.3f, 0.28f, 1.0f};
 
     void Fields(engine::FieldVisitor& v) override;
     void Start() override;
@@ -98,5 +101,9 @@ class PlayerController : public engine::Component {
     const std::vector<engine::Handle<engine::Rigidbody2D>>& RigidBodies() const { return _rigidbody2Ds; }
 
 private:
+    void SetArmMaterial(size_t index);
+    void ShowArmStrain(float armLimit);
+
+    engine::Color restColor_{1, 1, 1, 1};
     std::vector<engine::Handle<engine::Rigidbody2D>> _rigidbody2Ds;
 };

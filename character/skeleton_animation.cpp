@@ -6,7 +6,7 @@ void SkeletonAnimation::Fields(engine::FieldVisitor& v) {
     engine::Field(v, "clipNames", clipNames);
     engine::Field(v, "clipFrames", clipFrames);
     engine::Field(v, "frameRate", frameRate);
-    engine::Field(v, "swayDegrees", swayDegrees);
+    engine::Field(v, "clipSway", clipSway);
     engine::Field(v, "swayRate", swayRate);
     engine::Field(v, "startingAnimation", startingAnimation);
     engine::Field(v, "loop", loop);

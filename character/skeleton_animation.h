@@ -22,10 +22,11 @@ class SkeletonAnimation : public engine::Component {
     /// Animation names; `clipFrames[i]` lists the face sprites of `clipNames[i]` separated by commas.
     std::vector<std::string> clipNames;
     std::vector<std::string> clipFrames;
+    /// Degrees the head sways to either side during `clipNames[i]` (missing entries: none).
+    std::vector<float> clipSway;
     /// Face frames per second.
     float frameRate = 8;
-    /// Bob of the head while an animation plays: degrees of sway, and sways per second.
-    float swayDegrees = 4;
+    /// Sways per second.
     float swayRate = 1.5f;
     /// The picture that shows the face; the first sprite renderer named "Face" below this object.
     engine::Handle<engine::SpriteRenderer> face;
@@ -55,7 +56,9 @@ private:
     struct Clip {
         std::string name;
         std::vector<std::shared_ptr<engine::Sprite>> frames;
+        float sway = 0;
     };
+    float ClipDuration(const Clip& clip) const;
     const Clip* FindClip(std::string_view name) const;
     void BuildClips();
     void ShowFrame();

@@ -1,0 +1,97 @@
+#include "character/player_controller.h"
+
+#include "character/animation_head.h"
+#include "character/game_link.h"
+#include "character/hand_controller.h"
+#include "character/skeleton_animation.h"
+#include "engine/core/engine.h"
+
+void PlayerController::Fields(engine::FieldVisitor& v) {
+    engine::Field(v, "leftHand", leftHand);
+    engine::Field(v, "rightHand", rightHand);
+    engine::Field(v, "leftRenderer", leftRenderer);
+    engine::Field(v, "rightRenderer", rightRenderer);
+    engine::Field(v, "leftEdgeCollider2D", leftEdgeCollider2D);
+    engine::Field(v, "rightEdgeCollider2D", rightEdgeCollider2D);
+    engine::Field(v, "nodeLeftHand", nodeLeftHand);
+    engine::Field(v, "nodeRightHand", nodeRightHand);
+    engine::Field(v, "body", body);
+    engine::Field(v, "skeletonHead", skeletonHead);
+    engine::Field(v, "materials", materialNames);
+    engine::Field(v, "rightUpperLeg", rightUpperLeg);
+    engine::Field(v, "rightLowerLeg", rightLowerLeg);
+    engine::Field(v, "rightFoot", rightFoot);
+    engine::Field(v, "leftUpperLeg", leftUpperLeg);
+    engine::Field(v, "leftLowerLeg", leftLowerLeg);
+    engine::Field(v, "leftFoot", leftFoot);
+    engine::Field(v, "bodyBoxCollider2D", bodyBoxCollider2D);
+    engine::Field(v, "limit1", limit1);
+    engine::Field(v, "limit2", limit2);
+    engine::Field(v, "deltaRotate", deltaRotate);
+    engine::Field(v, "deltaLimitDrop", deltaLimitDrop);
+    engine::Field(v, "strainColor", strainColor);
+}
+
+void PlayerController::Update() {
+    UpdateArm();
+    HandController* l = leftHand.Get();
+    HandController* r = rightHand.Get();
+    if (l && r) {
+        distanceTwoHands =
+            engine::Vec2::Distance(l->transform().position().xy(), r->transform().position().xy());
+    }
+    const float armLimit = game_link::LimitArmLength();
+    SetHandReachLimit(distanceTwoHands >= armLimit * limit1);
+    ShowArmStrain(armLimit);
+    SetHeadAnimBasedOnArm();
+    if (isHitTrap) SetHeadAnimation(AnimationHead::HIT_TRAP_2, true);
+    if (armState != prevArmState && armState == ArmState::WARNING_2) game_link::PlayScreamSound();
+    CheckOverLimit();
+}
+
+void PlayerController::CheckOverLimit() {
+    if (isDropping) return;
+    if (IsArmOverLimit(distanceTwoHands, game_link::LimitArmLength(), Thresholds())) DropCharacter();
+}
+
+void PlayerController::SetHandReachLimit(bool value) {
+    prevArmState = armState;
+    SetArmMaterial(value ? 1 : 0);
+    if (value) {
+        armState = distanceTwoHands >= game_link::LimitArmLength() * limit2 ? ArmState::WARNING_2
+                                                                            : ArmState::WARNING_1;
+    } else {
+        armState = ArmState::NORMAL;
+    }
+}
+
+void PlayerController::SetHeadAnimBasedOnArm() {
+    switch (armState) {
+        case ArmState::NORMAL: SetHeadAnimation(AnimationHead::IDLE_1, true); break;
+        case ArmState::WARNING_1: SetHeadAnimation(AnimationHead::WARNING_1, true); break;
+        case ArmState::WARNING_2: SetHeadAnimation(AnimationHead::WARNING_2, true); break;
+    }
+}
+
+void PlayerController::SetHeadAnimation(std::string_view animationName, bool loop) {
+    SkeletonAnimation* head = skeletonHead.Get();
+    if (!head) return;
+    head->SetAnimation(0, animationName);
+    head->loop = loop;
+}
+
+void PlayerController::SetAnimation(std::string_view, bool) {}
+
+void PlayerController::HeadFolowMovingHand(HandController* handmove) {
+    SkeletonAnimation* head = skeletonHead.Get();
+    if (!head || !handmove) return;
+    const bool toRight = handmove->transform().position().x >= head->transform().position().x;
+    head->transform().SetLocalScale(engine::Vec3(toRight ? 1.0f : -1.0f, 1, 1));
+}
+
+void PlayerController::HandleHitTrap() {
+    isHitTrap = true;
+    game_link::PlayHitTrapSound();
+}
+
+void PlayerController::OnRevive() { isHitTrap = false; }
