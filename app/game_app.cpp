@@ -4,7 +4,12 @@
 #include <memory>
 
 #include "app/script/script_driver.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/platform/services.h"
+#include "engine/register_engine_components.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/headless/headless_clock.h"
 #include "engine/prefs/data_dir.h"
@@ -64,7 +69,16 @@ int RunGame(const Options& options) {
     engine::RuntimeDef def;
     def.headless = options.headless;
     engine::Runtime runtime(def);
+    engine::Platform::Configure({options.headless, options.seed});
+    engine::RegisterEngineComponents();
     engine::Prefs::Install(engine::PrefsStore::Open(dataDir));
+
+    // Systems run in this order within each frame hook.
+    runtime.AddSystem(std::make_unique<engine::Input>());
+    runtime.AddSystem(std::make_unique<engine::TweenManager>());
+    engine::AudioSystemDef audio;
+    audio.openDevice = !options.headless;
+    runtime.AddSystem(std::make_unique<engine::AudioSystem>(audio));
 
     int code = kExitOk;
     if (options.headless) {

@@ -1,6 +1,7 @@
 #include "engine/core/object.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/scene.h"
 
@@ -95,11 +96,18 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
 
 Object* Object::CreateChild(std::string name) {
     if (scene_) return scene_->CreateObject(std::move(name), this);
-    auto child = std::make_unique<Object>(std::move(name), nullptr);
-    child->parent_ = this;
-    child->activeInHierarchy_ = activeInHierarchy_ && child->activeSelf_;
+    return AdoptDetachedChild(std::make_unique<Object>(std::move(name), nullptr));
+}
+
+Object* Object::AdoptDetachedChild(std::unique_ptr<Object> child) {
+    assert(child && !scene_ && !child->scene_ && !child->parent_);
+    Object* raw = child.get();
+    raw->parent_ = this;
     children_.push_back(std::move(child));
-    return children_.back().get();
+    raw->RefreshActiveInHierarchy(activeInHierarchy_);
+    raw->transform_.dirty_ = false;
+    raw->transform_.MarkDirty();
+    return raw;
 }
 
 Object* Object::FindChild(std::string_view path) const {

@@ -30,6 +30,9 @@ public:
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    /// A free number for filtering (physics, rendering); 0 by default, copied by Instantiate.
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -47,6 +50,9 @@ public:
     void SetParent(Object* parent, bool worldPositionStays = true);
     /// A new child; in a scene it goes through Scene::CreateObject, in a template it stays detached.
     Object* CreateChild(std::string name);
+    /// Template building: makes `child` the last child of this object. Both must be detached (in no
+    /// scene) and `child` must have no parent. Returns the child.
+    Object* AdoptDetachedChild(std::unique_ptr<Object> child);
     /// A descendant by a slash-separated path of names ("Body/Head"), or nullptr.
     Object* FindChild(std::string_view path) const;
     /// "Root/Child/Grandchild", for error lines.
@@ -109,6 +115,7 @@ private:
 
     std::string name_;
     std::string tag_ = "Untagged";
+    int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;

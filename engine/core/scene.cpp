@@ -114,6 +114,7 @@ std::unique_ptr<Object> Scene::CloneRecursive(const Object& src, RemapTable& map
                                               std::vector<Component*>& cloned) {
     auto copy = Object::CreateDetached(src.name());
     copy->tag_ = src.tag_;
+    copy->layer_ = src.layer_;
     copy->activeSelf_ = src.activeSelf_;
     copy->transform_.localPosition_ = src.transform_.localPosition_;
     copy->transform_.localRotation_ = src.transform_.localRotation_;

@@ -1,0 +1,18 @@
+// Level ambience loops: long beds of nature sound, seamless at the loop point.
+#pragma once
+
+#include "tools/sound_gen/dsp.h"
+
+namespace sound_gen {
+
+constexpr int kAmbienceRate = 22050;
+constexpr double kAmbienceSeconds = 20.0;
+
+/// Daytime outdoors: gusting wind, rustling leaves, birds at a distance.
+Signal AmbienceOutdoor();
+/// Cave: low rumble, hollow air resonances, echoing water drips.
+Signal AmbienceCave();
+/// Night: crickets, a soft breeze and the odd frog.
+Signal AmbienceNight();
+
+}  // namespace sound_gen
