@@ -1,21 +1,15 @@
 #include "audio/sound_manager.h"
 
-#include <random>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/platform/services.h"
 #include "game/data_manager.h"
 
 namespace {
 
 bool SameName(const SoundManager::Clip& a, const SoundManager::Clip& b) { return a && b && a->name() == b->name(); }
-
-/// Effects are picked with the app's own generator so headless runs repeat exactly.
-std::mt19937& RandomEngine() {
-    static std::mt19937 engine(12345u);
-    return engine;
-}
 
 }  // namespace
 
@@ -91,8 +85,8 @@ void SoundManager::StopEnvironmentSound() {
 
 void SoundManager::PlayRandomAudioClip(const std::vector<engine::AudioClipRef>& listAudioClip, float vol) {
     if (listAudioClip.empty()) return;
-    std::uniform_int_distribution<size_t> pick(0, listAudioClip.size() - 1);
-    PlaySFX(listAudioClip[pick(RandomEngine())], vol);
+    const int pick = engine::Platform::RandomRange(0, static_cast<int>(listAudioClip.size()));
+    PlaySFX(listAudioClip[static_cast<size_t>(pick)], vol);
 }
 
 void SoundManager::ToggleMusic(bool status) {

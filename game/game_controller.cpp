@@ -4,6 +4,7 @@
 
 #include "audio/sound_manager.h"
 #include "character/hand_controller.h"
+#include "character/node.h"
 #include "character/player_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -17,6 +18,7 @@
 #include "game/level_loader.h"
 #include "level_elements/traps/trap.h"
 #include "sdk/analytics/tracking_utils.h"
+#include "ui/fade_scene.h"
 #include "ui/gameplay/gameplay_view.h"
 #include "ui/ui_hit_test.h"
 #include "ui/view_controller.h"

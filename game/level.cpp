@@ -70,9 +70,10 @@ void Level::CheckFocusNode(HandController* handController, HandController* other
     }
     const FocusLimits limits{gc->GetFocusDistance(), gc->GetLimitArmLength() + gc->GetDeltaFocusLimit()};
     const int chosen = ChooseFocusNode(focusScratch_, PositionOf(*handController), PositionOf(*otherHandController), limits);
-    focusNode = chosen >= 0 ? listNodes[static_cast<size_t>(chosen)] : engine::Handle<Node>();
+    Node* focus = chosen >= 0 ? listNodes[static_cast<size_t>(chosen)].Get() : nullptr;
+    focusNode = focus;
     for (const auto& h : listNodes) {
-        if (Node* n = h.Get()) n->Focus(h == focusNode && chosen >= 0);
+        if (Node* n = h.Get()) n->Focus(n == focus);
     }
 }
 
