@@ -33,38 +33,45 @@ TEST(DragLimit, ClampsOntoTheCircleOnTheLineTowardTheTarget) {
 
 class DragTest : public game_test::GameFixture {
 protected:
-    /// Picks the left hand at its own position and drags the finger far up-left of the right hand;
-    /// returns where the left hand's drag point is after a few frames.
-    Vec2 DragFarAway() {
+    /// Picks the left hand at its own position and drags the finger far up-left of the right hand.
+    /// Returns where the drag point got to; `finger` gets the drag target before the limit (the
+    /// finger less the offset taken at touch down).
+    Vec2 DragFarAway(Vec2& target) {
         Down(LeftHand()->transform().position().xy());
         Frames(1);
-        Move(RightHand()->transform().position().xy() + Vec2{-30, 40});
+        const Vec2 finger = RightHand()->transform().position().xy() + Vec2{-30, 40};
+        target = finger - Vec2{controller().deltaX, controller().deltaY};
+        Move(finger);
         Frames(3);
         return LeftHand()->GetPointMove()->transform().position().xy();
+    }
+    /// The drag point is on the circle of `radius` around the other hand, on the line toward `target`.
+    void ExpectOnCircleToward(Vec2 point, Vec2 target, float radius) {
+        const Vec2 other = RightHand()->transform().position().xy();
+        const Vec2 expected = other + (target - other).Normalized() * radius;
+        EXPECT_NEAR(Vec2::Distance(point, other), radius, 1e-3f);
+        EXPECT_NEAR(point.x, expected.x, 1e-3f);
+        EXPECT_NEAR(point.y, expected.y, 1e-3f);
     }
 };
 
 TEST_F(DragTest, DragTargetStopsExactlyAtTheArmLimitAndDoublesAfterRevive) {
     WriteLevel(game_test::StandardLevel());
-    StartGame(2);
-    const Vec2 other = RightHand()->transform().position().xy();
-
-    const Vec2 point = DragFarAway();
-    EXPECT_NEAR(Vec2::Distance(point, other), kLimit, 1e-3f);
-    EXPECT_NEAR(point.x, other.x - 0.6f * kLimit, 1e-3f);
-    EXPECT_NEAR(point.y, other.y + 0.8f * kLimit, 1e-3f);
+    ASSERT_TRUE(StartGame(2));
+    Vec2 target;
+    const Vec2 point = DragFarAway(target);
+    ExpectOnCircleToward(point, target, kLimit);
 
     // A trap strikes while the finger is still down; the player revives.
     level()->LoseByTrap(nullptr);
     level()->CallbackRevive(true);
     EXPECT_FALSE(controller().isMouseDown) << "the revive clears the touch that was in progress";
     Up();
-    Frames(1);
+    Frames(2);
 
-    const Vec2 doubled = DragFarAway();
+    const Vec2 doubled = DragFarAway(target);
     EXPECT_EQ(controller().currentHandController.Get(), LeftHand()) << "the new touch was accepted";
-    EXPECT_NEAR(Vec2::Distance(doubled, other), 2 * kLimit, 1e-3f);
-    EXPECT_NEAR(doubled.x, other.x - 0.6f * 2 * kLimit, 1e-3f);
+    ExpectOnCircleToward(doubled, target, 2 * kLimit);
 
     // The next load sets the limit back.
     controller().OnResetLevel(false);

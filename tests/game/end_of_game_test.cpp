@@ -44,7 +44,7 @@ protected:
 
 TEST_F(EndOfGameTest, AFallIsLostAfterTheDelayAndTheLevelReloadsTwoSecondsLater) {
     WriteLevel(game_test::StandardLevel());
-    StartGame(2);
+    ASSERT_TRUE(StartGame(2));
     const Level* first = level();
     const int64_t drop = Fall();
     Frames(89);
@@ -66,7 +66,7 @@ TEST_F(EndOfGameTest, AFallIsLostAfterTheDelayAndTheLevelReloadsTwoSecondsLater)
 
 TEST_F(EndOfGameTest, AWinAsksForAnAdAfterOneSecondAndSavesAndOpensThePopupAfterTwo) {
     WriteLevel(game_test::StandardLevel(1));
-    StartGame(1);
+    ASSERT_TRUE(StartGame(1));
     level()->GetPlayerController()->DropCharacter();
     level()->CheckWin();
     const int64_t entered = Time::frameCount();
@@ -87,7 +87,7 @@ TEST_F(EndOfGameTest, AWinAsksForAnAdAfterOneSecondAndSavesAndOpensThePopupAfter
 
 TEST_F(EndOfGameTest, WinningWithAnItemMissingIsALoss) {
     WriteLevel(game_test::StandardLevel());
-    StartGame(2);
+    ASSERT_TRUE(StartGame(2));
     // An item the character never touched.
     engine::Object* loose = level()->object().scene()->CreateObject("Loose", &level()->object());
     level()->items.emplace_back(loose->AddComponent<LooseItem>());
@@ -100,7 +100,7 @@ TEST_F(EndOfGameTest, WinningWithAnItemMissingIsALoss) {
 TEST_F(EndOfGameTest, ReplayNextAndLevelsLeaveTheFinishedLevel) {
     WriteLevel(game_test::StandardLevel(2));
     WriteLevel(game_test::StandardLevel(3));
-    StartGame(2);
+    ASSERT_TRUE(StartGame(2));
     controller().OnResetLevel(false);
     EXPECT_EQ(Count("PrivateAdManager.ShowInter"), 0) << "Replay asks for no ad";
     EXPECT_EQ(Count("Level 2 loaded"), 2);
@@ -114,7 +114,7 @@ TEST_F(EndOfGameTest, ReplayNextAndLevelsLeaveTheFinishedLevel) {
 
 TEST_F(EndOfGameTest, ARoutinePendingAtUnloadNeverReachesTheNextCopy) {
     WriteLevel(game_test::StandardLevel());
-    StartGame(2);
+    ASSERT_TRUE(StartGame(2));
     Fall();
     Frames(30);
     controller().OnResetLevel(false);
@@ -127,7 +127,7 @@ TEST_F(EndOfGameTest, LevelOneShowsItsHintHalfASecondAfterEveryLoadOnTheCopyThat
     game_test::LevelSpec spec = game_test::StandardLevel(1);
     spec.hintLines = {{{-1, 0}, {-1, 2}}, {{1, 0}, {1, 2}}};
     WriteLevel(spec);
-    StartGame(1);
+    ASSERT_TRUE(StartGame(1));
     const int64_t firstLoad = FrameOf("Level 1 loaded");
     Frames(10);
     controller().OnResetLevel(false);  // the first copy goes before its hint is due

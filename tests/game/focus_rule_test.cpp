@@ -12,18 +12,18 @@ struct FocusCase {
     int expected;
 };
 
-// The dragged hand at the origin, the other hand at (4, 0); focusDistance 1, other reach 3 + 0.25.
-const engine::Vec2 kHand{0, 0}, kOther{4, 0};
+// The dragged hand at the origin, the other hand at (3, 0); focusDistance 1, other reach 3 + 0.25.
+const engine::Vec2 kHand{0, 0}, kOther{3, 0};
 const FocusLimits kLimits{1.0f, 3.25f};
 
 TEST(FocusRule, PicksTheNearestFreeNodeBothHandsCanReach) {
     const FocusCase cases[] = {
         {"equal distances: the earlier node wins", {{{0.5f, 0.5f}}, {{0.5f, -0.5f}}}, 0},
         {"a later nearer node replaces an earlier one", {{{0.9f, 0}}, {{0.5f, 0}}}, 1},
-        {"exactly focusDistance from the hand is eligible", {{{-1, 0}, false}}, 0},
-        {"just past focusDistance is not", {{{-1.001f, 0}, false}}, -1},
-        {"exactly arm limit + slack from the other hand is eligible", {{{0.75f, 0}}}, 0},
-        {"past arm limit + slack from the other hand is not", {{{0.7f, 0}}}, -1},
+        {"exactly focusDistance from the hand is eligible", {{{0, 1}, false}}, 0},
+        {"just past focusDistance is not", {{{0, 1.001f}, false}}, -1},
+        {"exactly arm limit + slack from the other hand is eligible", {{{-0.25f, 0}}}, 0},
+        {"past arm limit + slack from the other hand is not", {{{-0.26f, 0}}}, -1},
         {"a held node is never offered, even the nearest", {{{0.1f, 0}, true}, {{0.9f, 0}, false}}, 1},
         {"the dragged hand's own free node under it is offered", {{{0, 0}, false}, {{0.9f, 0}, false}}, 0},
         {"nothing in reach", {{{0, 5}}, {{-3, 0}}}, -1},

@@ -132,11 +132,20 @@ void GameFixture::Write(const std::string& relative, const std::string& text) {
     engine::Resources::ClearCache();
 }
 
-void GameFixture::StartGame(int levelNumber) {
+void GameFixture::OpenGameplay(int levelNumber) {
     Frames(1);
     manager().SetCurrentPlayerLevel(levelNumber);
     manager().GetViewController()->ShowGamePlay();
     Frames(1);
+}
+
+bool GameFixture::StartGame(int levelNumber) {
+    OpenGameplay(levelNumber);
+    if (level()) return true;
+    std::string errors;
+    for (const std::string& e : Errors()) errors += "\n  " + e;
+    ADD_FAILURE() << "level " << levelNumber << " did not load:" << errors;
+    return false;
 }
 
 void GameFixture::Frames(int n) {

@@ -65,7 +65,10 @@ protected:
     void Write(const std::string& relative, const std::string& text);
     void WriteLevel(const LevelSpec& spec) { Write("Levels/Level" + std::to_string(spec.number) + ".json", LevelJson(spec)); }
     /// Runs the first frame, then opens the gameplay view on `level` (skipping the loading screen).
-    void StartGame(int level);
+    /// False, with the logged errors added to the test's failure, when no level got loaded.
+    bool StartGame(int level);
+    /// As StartGame, for a level that may not load.
+    void OpenGameplay(int level);
     void Frames(int n);
 
     /// The pointer, at world coordinates through the game camera; each takes effect next frame.

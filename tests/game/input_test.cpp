@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         WriteLevel(game_test::StandardLevel());
-        StartGame(2);
+        ASSERT_TRUE(StartGame(2));
     }
     void Tap(Vec2 at) {
         Down(at);

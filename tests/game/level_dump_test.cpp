@@ -21,7 +21,7 @@ TEST_F(LevelDumpTest, DescribesTheLoadedLevelAsTheGameSeesIt) {
     WriteLevel(spec);
     Frames(1);
     EXPECT_EQ(DumpCurrentLevel(out), "no level loaded");
-    StartGame(2);
+    ASSERT_TRUE(StartGame(2));
     ASSERT_EQ(DumpCurrentLevel(out), "");
 
     EXPECT_EQ(out["level"], 2);

@@ -82,7 +82,7 @@ TEST_F(LevelLoaderTest, BadLevelsAreRefusedWithOneLineNamingFileObjectAndField) 
         {[](json& l) { Child(l, "N2")["overrides"]["Node.nodeType"] = "Goal"; },
          R"(Level9/N2: overrides.Node.nodeType: unknown member "Goal" (expected one of Normal, Finish))"},
     };
-    StartGame(2);  // no such level: the game stays without one
+    OpenGameplay(2);  // no such level: the game stays without one
     for (const Case& c : cases) {
         log_.clear();
         Write("Levels/Level9.json", Level9(c.edit).dump(1));
@@ -98,7 +98,7 @@ TEST_F(LevelLoaderTest, BadLevelsAreRefusedWithOneLineNamingFileObjectAndField) 
 
 TEST_F(LevelLoaderTest, ALevelThatFailsToLoadLeavesTheGameWithoutALevelAndNoCrash) {
     WriteLevel(game_test::StandardLevel(2));
-    StartGame(4);  // Levels/Level4 does not exist
+    OpenGameplay(4);  // Levels/Level4 does not exist
     EXPECT_THAT(Errors(), Contains(StartsWith("Resource \"Levels/Level4\": not found")));
     EXPECT_THAT(Errors(), Contains("No level is playable: level 4 failed to load"));
     EXPECT_EQ(level(), nullptr);
