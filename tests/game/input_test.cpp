@@ -6,6 +6,7 @@
 #include "game/game_controller.h"
 #include "game/level.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/allocation_counter.h"
 #include "ui/ui_hit_test.h"
 
 namespace {
@@ -86,6 +87,16 @@ TEST_F(InputTest, ReleasingWithNoNodeInReachDropsTheCharacter) {
     Frames(1);
     EXPECT_TRUE(level()->GetPlayerController()->IsDropping());
     EXPECT_FALSE(NodeNamed("N1")->HasHand()) << "the released hand's old node stays free";
+}
+
+TEST_F(InputTest, ADragFrameAllocatesNothing) {
+    Down({-1, 0});
+    Frames(1);
+    Move({-3, 2});
+    Frames(2);
+    const uint64_t before = testsupport::AllocationCount();
+    for (int i = 0; i < 100; ++i) controller().HandleMouseDrag();
+    EXPECT_EQ(testsupport::AllocationCount(), before);
 }
 
 }  // namespace
