@@ -138,6 +138,8 @@ void GameController::HandleMouseUp() {
 
 void GameController::LoadLevel() {
     if (engine::Camera* cam = engine::Camera::main()) cam->transform().SetPosition(defaultCameraPosition);
+    // Callers unload the previous copy first; one left behind must not stay live beside the new one.
+    UnloadCurrentLevel();
     const int32_t number = GameManager::Instance()->GetCurrentPlayLevel();
     ::LoadLevel* loader = _loadLevel.Get();
     Level* level = loader ? loader->Load(number) : nullptr;

@@ -93,3 +93,10 @@ std::string DumpCurrentLevel(json& out) {
     out["platforms"] = json::array();
     return {};
 }
+
+std::string DumpCurrentLevelText(std::string& text) {
+    json out;
+    std::string error = DumpCurrentLevel(out);
+    if (error.empty()) text = out.dump();
+    return error;
+}

@@ -12,3 +12,5 @@
 /// lists "traps", "items", "features", "platforms". Returns an empty string, or why there is nothing
 /// to dump (no game controller, no level loaded).
 std::string DumpCurrentLevel(nlohmann::json& out);
+/// As DumpCurrentLevel, as one line of JSON text (the script command's `dump-level` hook).
+std::string DumpCurrentLevelText(std::string& json);
