@@ -1,19 +1,24 @@
 #include "app/game_app.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <memory>
 
+#include "app/app_script_host.h"
 #include "app/script/script_driver.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
-#include "engine/input/input.h"
-#include "engine/platform/services.h"
-#include "engine/register_engine_components.h"
-#include "engine/tween/tween_manager.h"
 #include "engine/core/runtime.h"
+#include "engine/input/input.h"
 #include "engine/platform/headless/headless_clock.h"
+#include "engine/platform/sdl/sdl_window.h"
+#include "engine/platform/services.h"
 #include "engine/prefs/data_dir.h"
 #include "engine/prefs/prefs.h"
+#include "engine/register_engine_components.h"
+#include "engine/render/renderer.h"
+#include "engine/tween/tween_manager.h"
 
 namespace app {
 namespace {
@@ -26,26 +31,19 @@ int PrintPrefs(const std::string& dataDir) {
     return kExitOk;
 }
 
-class GameScriptHost final : public ScriptHost {
-public:
-    explicit GameScriptHost(engine::Runtime& runtime) : runtime_(runtime) {}
-    void SetFocus(bool focused) override { runtime_.SetFocus(focused); }
-
-private:
-    engine::Runtime& runtime_;
-};
-
-int RunHeadless(const Options& options, engine::Runtime& runtime) {
-    GameScriptHost host(runtime);
-    std::unique_ptr<ScriptDriver> driver;
-    if (!options.scriptFile.empty()) {
-        ScriptParse parse = LoadScript(options.scriptFile);
-        if (parse.error) {
-            engine::Log::Error("Bad script " + options.scriptFile + ": " + *parse.error);
-            return kExitBadInput;
-        }
-        driver = std::make_unique<ScriptDriver>(std::move(parse.commands), host);
+/// The script, or none; a file that does not parse is an exit code.
+std::optional<int> LoadDriver(const Options& options, ScriptHost& host, std::unique_ptr<ScriptDriver>& driver) {
+    if (options.scriptFile.empty()) return std::nullopt;
+    ScriptParse parse = LoadScript(options.scriptFile);
+    if (parse.error) {
+        engine::Log::Error("Bad script " + options.scriptFile + ": " + *parse.error);
+        return kExitBadInput;
     }
+    driver = std::make_unique<ScriptDriver>(std::move(parse.commands), host);
+    return std::nullopt;
+}
+
+int LoopHeadless(engine::Runtime& runtime, ScriptDriver* driver) {
     while (engine::Time::frameCount() < engine::headless::kMaxFrames) {
         if (driver) {
             if (auto code = driver->BeforeFrame()) return *code;
@@ -55,9 +53,25 @@ int RunHeadless(const Options& options, engine::Runtime& runtime) {
     return kExitOk;
 }
 
+int LoopWindowed(engine::Runtime& runtime, engine::SdlWindow& window, ScriptDriver* driver) {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (window.PumpEvents()) {
+        if (driver) {
+            if (auto code = driver->BeforeFrame()) return *code;
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        // vsync paces the loop; a stall (dragging the window, a breakpoint) is not replayed.
+        const double dt = std::min(static_cast<double>(now - last) / ticks, 0.1);
+        last = now;
+        runtime.Frame(dt);
+    }
+    return kExitOk;
+}
+
 }  // namespace
 
-int RunGame(const Options& options) {
+int RunApp(const Options& options, const SceneBuilder& buildScene) {
     if (!options.traceList.empty() && !engine::Log::EnableTrace(options.traceList)) {
         std::fprintf(stderr, "unknown --trace channel in '%s' (audio, ads, analytics, prefs)\n%s\n",
                      options.traceList.c_str(), Usage());
@@ -73,20 +87,30 @@ int RunGame(const Options& options) {
     engine::RegisterEngineComponents();
     engine::Prefs::Install(engine::PrefsStore::Open(dataDir));
 
+    std::unique_ptr<engine::SdlWindow> window;
+    engine::RendererDef renderDef;
+    renderDef.headless = options.headless;
+    if (!options.headless) {
+        window = std::make_unique<engine::SdlWindow>();
+        if (!window->Open({})) return 1;
+        renderDef.window = window->window();
+    }
+
     // Systems run in this order within each frame hook.
     runtime.AddSystem(std::make_unique<engine::Input>());
     runtime.AddSystem(std::make_unique<engine::TweenManager>());
     engine::AudioSystemDef audio;
     audio.openDevice = !options.headless;
     runtime.AddSystem(std::make_unique<engine::AudioSystem>(audio));
+    auto& renderer = runtime.AddSystem(std::make_unique<engine::Renderer>(runtime.scene(), renderDef));
+    if (!renderer.ok() && !options.headless) return 1;
 
-    int code = kExitOk;
-    if (options.headless) {
-        code = RunHeadless(options, runtime);
-    } else {
-        engine::Log::Error("The windowed game is not available yet; run with --headless");
-        code = kExitBadInput;
-    }
+    AppScriptHost host(runtime, &renderer, buildScene(runtime));
+    std::unique_ptr<ScriptDriver> driver;
+    if (auto code = LoadDriver(options, host, driver)) return *code;
+
+    const int code = options.headless ? LoopHeadless(runtime, driver.get()) : LoopWindowed(runtime, *window, driver.get());
+    runtime.scene().Clear();
     engine::Prefs::Reset();
     return code;
 }

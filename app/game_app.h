@@ -1,11 +1,27 @@
-// Runs the game: the command line decides headless or windowed, script or player.
+// Runs the game (or the engine sample): the command line decides headless or windowed, script or player.
 #pragma once
+
+#include <functional>
+#include <string>
 
 #include "app/options.h"
 
+namespace engine {
+class Runtime;
+}
+
 namespace app {
 
+/// What the scene being run offers the script driver beyond the engine's own commands.
+struct SceneHooks {
+    /// Fills `json` with the current level's layout; returns an error text, empty on success.
+    std::function<std::string(std::string& json)> dumpLevel;
+};
+
+/// Builds the scene's long-lived objects once the engine systems exist.
+using SceneBuilder = std::function<SceneHooks(engine::Runtime&)>;
+
 /// Returns the process exit code.
-int RunGame(const Options& options);
+int RunApp(const Options& options, const SceneBuilder& buildScene);
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "app/game_app.h"
 #include "app/options.h"
 #include "app/script/script_driver.h"
+#include "engine/core/runtime.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -14,5 +15,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "handhold: %s\n%s\n", parsed.error.c_str(), app::Usage());
         return app::kExitBadInput;
     }
-    return app::RunGame(*parsed.options);
+    return app::RunApp(*parsed.options, [](engine::Runtime&) { return app::SceneHooks{}; });
 }

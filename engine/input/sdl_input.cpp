@@ -46,7 +46,18 @@ Vec2 FingerPosition(const SDL_TouchFingerEvent& f) {
     if (!window) window = SDL_GetKeyboardFocus();
     int w = 0, h = 0;
     if (window) SDL_GetWindowSize(window, &w, &h);
-    return {f.x * static_cast<float>(w), f.y * static_cast<float>(h)};
+    const float wx = f.x * static_cast<float>(w), wy = f.y * static_cast<float>(h);
+    // SDL maps mouse events to the renderer's logical size but not fingers; do the same for them.
+    if (SDL_Renderer* r = window ? SDL_GetRenderer(window) : nullptr) {
+        int lw = 0, lh = 0;
+        SDL_RenderGetLogicalSize(r, &lw, &lh);
+        if (lw > 0 && lh > 0) {
+            float lx = 0, ly = 0;
+            SDL_RenderWindowToLogical(r, static_cast<int>(wx), static_cast<int>(wy), &lx, &ly);
+            return {lx, ly};
+        }
+    }
+    return {wx, wy};
 }
 
 void HandleFinger(const SDL_TouchFingerEvent& f) {

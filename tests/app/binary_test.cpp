@@ -61,7 +61,7 @@ TEST_F(BinaryTest, ExitCodes) {
     } cases[] = {
         {"--headless --script", "wait 0.1\nquit\nwait-log never\n", 0, ""},
         {"--headless --script", "wait 1\nfly\n", 2, "line 2: unknown command 'fly': fly"},
-        {"--headless --script", "down 0 0\n", 2, "Script line 1: not available yet: down 0 0"},
+        {"--headless --script", "wait 0.1\ntap NoSuchButton\n", 2, "Script line 2: "},
         {"--headless --trace bogus --script", "wait 0\n", 2, "unknown --trace channel"},
         {"--headless --frobnicate --script", "wait 0\n", 2, "unknown argument '--frobnicate'"},
     };

@@ -1,0 +1,128 @@
+#include "engine/render/texture.h"
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/render/raster.h"
+#include "engine/render/raster_io.h"
+
+namespace engine {
+namespace {
+
+/// Every texture alive, so a renderer going away can take its uploads with it. Never freed, so
+/// textures held in other statics may still go at exit.
+std::vector<Texture*>& LiveTextures() {
+    static auto* live = new std::vector<Texture*>;
+    return *live;
+}
+
+/// Pixels are kept as ARGB8888, the software renderer's own format, so its blits need no swizzle.
+constexpr Uint32 kStoreFormat = SDL_PIXELFORMAT_ARGB8888;
+
+SDL_Surface* SurfaceFromRaster(const Raster& raster) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, raster.width(), raster.height(), 32, kStoreFormat);
+    if (!s) return nullptr;
+    SDL_ConvertPixels(raster.width(), raster.height(), SDL_PIXELFORMAT_RGBA32, raster.data(), raster.width() * 4,
+                      kStoreFormat, s->pixels, s->pitch);
+    return s;
+}
+
+}  // namespace
+
+Texture::Texture(Private, SDL_Surface* rgba, std::string name)
+    : surface_(rgba), width_(rgba->w), height_(rgba->h), name_(std::move(name)) {
+    auto& live = LiveTextures();
+    liveIndex_ = live.size();
+    live.push_back(this);
+}
+
+Texture::~Texture() {
+    DropUploads();
+    SDL_FreeSurface(surface_);
+    auto& live = LiveTextures();
+    live[liveIndex_] = live.back();
+    live[liveIndex_]->liveIndex_ = liveIndex_;
+    live.pop_back();
+}
+
+std::shared_ptr<Texture> Texture::FromRaster(const Raster& raster, std::string name) {
+    if (raster.empty()) return nullptr;
+    SDL_Surface* s = SurfaceFromRaster(raster);
+    if (!s) {
+        Log::Error("Texture " + name + ": " + SDL_GetError());
+        return nullptr;
+    }
+    return std::make_shared<Texture>(Private{}, s, std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    std::string error;
+    const Raster pixels = LoadRaster(path, &error);
+    if (pixels.empty()) {
+        Log::Error("Texture " + path + ": cannot load image: " + error);
+        return nullptr;
+    }
+    return FromRaster(pixels, path);
+}
+
+SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
+    for (const auto& [r, t] : uploads_) {
+        if (r == renderer) return t;
+    }
+    if (failed_ || !renderer) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface_);
+    if (!t) {
+        failed_ = true;
+        Log::Error("Texture " + name_ + ": cannot upload: " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    uploads_.push_back({renderer, t});
+    return t;
+}
+
+void Texture::SetSmooth(bool smooth) {
+    smooth_ = smooth;
+    for (const auto& [r, t] : uploads_) SDL_SetTextureScaleMode(t, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+void Texture::Update(const Raster& raster) {
+    SDL_Surface* s = raster.empty() ? nullptr : SurfaceFromRaster(raster);
+    if (!s) return;
+    DropUploads();
+    SDL_FreeSurface(surface_);
+    surface_ = s;
+    width_ = s->w;
+    height_ = s->h;
+    failed_ = false;
+}
+
+Raster Texture::ToRaster() const {
+    Raster out(width_, height_);
+    SDL_ConvertPixels(width_, height_, kStoreFormat, surface_->pixels, surface_->pitch, SDL_PIXELFORMAT_RGBA32,
+                      out.data(), width_ * 4);
+    return out;
+}
+
+void Texture::DropUploads() {
+    for (const auto& [r, t] : uploads_) SDL_DestroyTexture(t);
+    uploads_.clear();
+}
+
+void Texture::ReleaseRenderer(SDL_Renderer* renderer) {
+    for (Texture* tex : LiveTextures()) {
+        auto& ups = tex->uploads_;
+        for (size_t i = 0; i < ups.size();) {
+            if (ups[i].first == renderer) {
+                SDL_DestroyTexture(ups[i].second);
+                ups[i] = ups.back();
+                ups.pop_back();
+            } else {
+                ++i;
+            }
+        }
+    }
+}
+
+}  // namespace engine
