@@ -40,11 +40,12 @@ constexpr Color kShadow = Color::Hex(0x1A1B2E, 0.28f);
 
 Paint Solid(Color c) { return Paint::Solid(c); }
 
-void Register(const std::string& name, const Raster& r, Vec2 pivot = {0.5f, 0.5f}) {
+void Register(const std::string& name, const Raster& r, Vec2 pivot = {0.5f, 0.5f},
+              float pixelsPerUnit = kCharacterPixelsPerUnit) {
     auto texture = engine::Texture::FromRaster(r, name);
     engine::ResourceLibrary<engine::Texture>::Register(name, texture);
-    engine::ResourceLibrary<engine::Sprite>::Register(
-        name, engine::Sprite::Create(texture, pivot, kCharacterPixelsPerUnit, {}, name));
+    engine::ResourceLibrary<engine::Sprite>::Register(name,
+                                                      engine::Sprite::Create(texture, pivot, pixelsPerUnit, {}, name));
 }
 
 /// Paints `shape` with a soft drop shadow under it.
@@ -60,6 +61,8 @@ Raster WithShadow(const Raster& shape, Vec2 offset, float blur) {
 constexpr int kHeadSize = 150;
 constexpr Vec2 kHeadCentre{75, 75};
 constexpr float kHeadRadius = 58;
+/// The head is drawn big for charm: 150 px make 0.94 world units.
+constexpr float kHeadPixelsPerUnit = 160;
 
 void PaintHead() {
     Raster shape(kHeadSize, kHeadSize);
@@ -68,7 +71,7 @@ void PaintHead() {
     shape.StrokeCircle(kHeadCentre, kHeadRadius, 6, Solid(kInk));
     // A little shine on the crown.
     shape.DrawLine({52, 36}, {62, 31}, 6, Solid(kWhite.WithAlpha(0.9f)));
-    Register("Character/Head", WithShadow(shape, {0, 4}, 4));
+    Register("Character/Head", WithShadow(shape, {0, 4}, 4), {0.5f, 0.5f}, kHeadPixelsPerUnit);
 }
 
 /// Eye positions shared by every face.
@@ -150,7 +153,7 @@ void Teeth(Raster& r) {
 void Face(const std::string& name, const std::function<void(Raster&)>& paint) {
     Raster r(kHeadSize, kHeadSize);
     paint(r);
-    Register("Character/Face_" + name, r);
+    Register("Character/Face_" + name, r, {0.5f, 0.5f}, kHeadPixelsPerUnit);
 }
 
 void PaintFaces() {
@@ -219,14 +222,20 @@ void PaintBody() {
     leg.DrawLine({18, 24}, {18, 100}, 6, Solid(kInkSoft));
     Register("Character/Leg", leg, {0.5f, 1.0f - 18.0f / 128.0f});
 
-    // Foot: a sneaker pointing along +x, ankle at the object's origin.
-    Raster foot(96, 60);
-    foot.FillRoundRect(10, 16, 78, 34, 16, Solid(kShoe));
-    foot.FillRoundRect(10, 40, 80, 12, 6, Solid(kWhite));
-    foot.StrokeRoundRect(10, 16, 80, 36, 16, 4.5f, Solid(kInk));
-    foot.DrawLine({40, 22}, {50, 32}, 3.5f, Solid(kWhite));
-    foot.DrawLine({50, 22}, {60, 32}, 3.5f, Solid(kWhite));
-    Register("Character/Foot", foot, {24.0f / 96.0f, 1.0f - 20.0f / 60.0f});
+    // Feet: sneakers pointing away from the body, ankle on the object's origin.
+    for (bool left : {false, true}) {
+        constexpr float w = 96;
+        auto x = [left](float px) { return left ? w - px : px; };
+        auto box = [&](float px, float width) { return left ? w - px - width : px; };
+        Raster foot(96, 60);
+        foot.FillRoundRect(box(10, 78), 16, 78, 34, 16, Solid(kShoe));
+        foot.FillRoundRect(box(10, 80), 40, 80, 12, 6, Solid(kWhite));
+        foot.StrokeRoundRect(box(10, 80), 16, 80, 36, 16, 4.5f, Solid(kInk));
+        foot.DrawLine({x(40), 22}, {x(50), 32}, 3.5f, Solid(kWhite));
+        foot.DrawLine({x(50), 22}, {x(60), 32}, 3.5f, Solid(kWhite));
+        const float pivotX = left ? 1.0f - 24.0f / w : 24.0f / w;
+        Register(left ? "Character/FootLeft" : "Character/Foot", foot, {pivotX, 1.0f - 20.0f / 60.0f});
+    }
 }
 
 // --- hands ---------------------------------------------------------------------------------------
