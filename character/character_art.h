@@ -1,0 +1,11 @@
+// The character's and the grab nodes' pictures, painted at load: the stick figure's head, faces,
+// body and limbs, the hand looks, the arm materials, the node looks and the landing spark.
+#pragma once
+
+/// Paints every picture once and registers it by name ("Character/Head", "Node/Free", ...) in the
+/// render resource libraries, where the prefabs' sprite and material fields find them. Call at
+/// start-up, before the character's prefab is instantiated; a second call does nothing.
+void BakeCharacterArt();
+
+/// Sprites are painted at this many pixels per world unit.
+inline constexpr float kCharacterPixelsPerUnit = 200.0f;

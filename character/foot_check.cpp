@@ -1,0 +1,3 @@
+#include "character/foot_check.h"
+
+void FootCheck::OnCollisionEnter2D(const engine::Collision2D&) {}
