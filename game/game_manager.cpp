@@ -1,0 +1,35 @@
+#include "game/game_manager.h"
+
+#include "audio/sound_manager.h"
+#include "engine/core/time.h"
+#include "game/data_manager.h"
+#include "game/game_controller.h"
+#include "ui/view_controller.h"
+
+void GameManager::Fields(engine::FieldVisitor& v) {
+    engine::Field(v, "viewController", viewController);
+    engine::Field(v, "currentLevel", currentLevel);
+}
+
+void GameManager::Awake() {
+    Singleton<GameManager>::Awake();
+    engine::Time::SetTargetFrameRate(60);
+    OpenMusic(DataManager::GetMusicStatus());
+    OpenSound(DataManager::GetSoundStatus());
+}
+
+void GameManager::Start() { currentLevel = DataManager::GetHighestLevel(); }
+
+ViewController* GameManager::GetViewController() const { return viewController.Get(); }
+
+void GameManager::CheckUnlockNextLevel() {
+    if (currentLevel < DataManager::GetHighestLevel()) return;
+    const int32_t h = DataManager::GetHighestLevel();
+    if (DataManager::GetMaxLevelPass() < h) DataManager::SetMaxLevelPass(h);
+    const GameController* gc = GameController::Instance.Get();
+    const int32_t maxLevel = gc ? gc->GetMaxNumLevel() : h;
+    DataManager::SetHighestLevel(h < maxLevel ? h + 1 : h);
+}
+
+void GameManager::OpenMusic(bool isOn) { SoundManager::Instance()->ToggleMusic(isOn); }
+void GameManager::OpenSound(bool isOn) { SoundManager::Instance()->ToggleSound(isOn); }

@@ -1,0 +1,29 @@
+#include "game/level_loader.h"
+
+#include "engine/assets/resources.h"
+#include "engine/assets/template_loader.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "game/level.h"
+#include "game/level_validation.h"
+
+std::string LoadLevel::LevelResourcePath(int32_t level) { return "Levels/Level" + std::to_string(level); }
+
+Level* LoadLevel::Load(int32_t level) {
+    const std::string path = LevelResourcePath(level);
+    engine::TemplateResult asset = engine::LoadTemplate(path);
+    size_t problems = asset.errors.size();  // the loader has logged these
+    if (asset.root) {
+        for (const std::string& line : CheckLevelContent(*asset.root, engine::Resources::JsonFileLabel(path))) {
+            engine::Log::Error(line);
+            ++problems;
+        }
+    }
+    if (!asset.root || problems > 0) {
+        engine::Log::Error("Level " + std::to_string(level) + " could not be loaded (" + path + ")");
+        return nullptr;
+    }
+    engine::Object* copy = object().scene()->Instantiate(*asset.root, asset.root->transform().localPosition());
+    return copy->GetComponent<Level>();
+}

@@ -1,0 +1,22 @@
+// Turns a level number into a live copy of that level's asset.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/component.h"
+
+class Level;
+
+/// On the game controller's object; no fields.
+class LoadLevel : public engine::Component {
+    ENGINE_COMPONENT(LoadLevel)
+
+    /// The resource path of a level: "Levels/Level" followed by `level` in plain decimal.
+    static std::string LevelResourcePath(int32_t level);
+
+    /// A new copy of level `level` at the scene's root, returned as its Level component. Null, with
+    /// every problem logged as "<file>: <object path>: <field>: <what is wrong>" and a closing line
+    /// "Level <N> could not be loaded", when the asset is missing or has any error.
+    Level* Load(int32_t level);
+};

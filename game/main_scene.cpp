@@ -1,0 +1,125 @@
+#include "game/main_scene.h"
+
+#include <string>
+
+#include "audio/sound_manager.h"
+#include "engine/assets/json_field_reader.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/template_loader.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "game/game_controller.h"
+#include "game/game_manager.h"
+#include "game/level_loader.h"
+#include "ui/fade_scene.h"
+#include "ui/gameplay/gameplay_view.h"
+#include "ui/gameplay/popup_revive.h"
+#include "ui/gameplay/popup_win.h"
+#include "ui/loading_screen.h"
+#include "ui/rating/rate_controller.h"
+#include "ui/view_controller.h"
+
+namespace {
+
+constexpr const char* kSoundsManifest = "Sounds/sounds";
+
+/// An object that stays inactive until its fields are set, so its creation steps see them.
+engine::Object* Inactive(engine::Scene& scene, const char* name, engine::Object* parent = nullptr) {
+    engine::Object* o = scene.CreateObject(name, parent);
+    o->SetActive(false);
+    return o;
+}
+
+/// Logs the manifest's bad entries; keys that are not sound manager fields are level clips.
+class ManifestSink final : public engine::FieldReadSink {
+public:
+    explicit ManifestSink(std::string file) : file_(std::move(file)) {}
+    void Error(std::string_view field, std::string_view what) override {
+        engine::Log::Error(file_ + ": SoundManager: " + std::string(field) + ": " + std::string(what));
+    }
+    void Reference(engine::HandleRef, std::string_view, std::string_view field, std::string_view) override {
+        Error(field, "a clip manifest holds no references");
+    }
+
+private:
+    std::string file_;
+};
+
+void LoadSoundClips(SoundManager& sm) {
+    const nlohmann::json* manifest = engine::Resources::GetJson(kSoundsManifest);
+    if (!manifest) return;  // the missing file is logged; the game runs silent
+    ManifestSink sink(engine::Resources::JsonFileLabel(kSoundsManifest));
+    engine::JsonFieldReader reader(*manifest, {}, sink);
+    sm.Fields(reader);
+}
+
+/// Copies a prefab under the inactive templates object; none when it cannot be loaded (logged).
+engine::Object* LoadEffectTemplate(engine::Scene& scene, engine::Object& templates, const char* path) {
+    engine::TemplateResult t = engine::LoadTemplate(path);
+    if (!t.ok()) return nullptr;
+    return scene.Instantiate(*t.root, &templates);
+}
+
+}  // namespace
+
+void BuildMainScene(engine::Scene& scene) { BuildMainScene(scene, MainSceneDef{}); }
+
+void BuildMainScene(engine::Scene& scene, const MainSceneDef& def) {
+    engine::Object* cameraObject = Inactive(scene, "Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform().SetPosition({0, 0, -10});
+    cameraObject->AddComponent<engine::Camera>()->orthographicSize = 10.8f;
+
+    engine::Object* templates = Inactive(scene, "Templates");
+    scene.KeepAcrossLoads(templates);
+
+    engine::Object* soundObject = Inactive(scene, "SoundManager");
+    auto* sound = soundObject->AddComponent<SoundManager>();
+    sound->bgmAudioSource = scene.CreateObject("Music", soundObject)->AddComponent<engine::AudioSource>();
+    sound->envAudioSource = scene.CreateObject("Environment", soundObject)->AddComponent<engine::AudioSource>();
+    if (def.loadSounds) LoadSoundClips(*sound);
+
+    engine::Object* ui = Inactive(scene, "UI");
+    auto* views = ui->AddComponent<ViewController>();
+    engine::Object* hud = scene.CreateObject("GamePlay", ui);
+    auto* gameplayView = hud->AddComponent<GameplayView>();
+    engine::Object* popupWinObject = Inactive(scene, "PopupWin", hud);
+    gameplayView->popupWin = popupWinObject->AddComponent<PopupWin>();
+    views->gamePlay = hud;
+    views->mainView = scene.CreateObject("MainView", ui);
+    views->levelSelectView = scene.CreateObject("LevelSelectView", ui);
+    views->popupRevive = Inactive(scene, "PopupRevive", ui)->AddComponent<PopupRevive>();
+    engine::Object* loadingObject = scene.CreateObject("Loading", ui);
+    auto* loading = loadingObject->AddComponent<LoadingScreen>();
+    loading->container = scene.CreateObject("Container", loadingObject);
+    views->loading = loading;
+    views->notify = scene.CreateObject("Notify", ui);
+    auto* fade = Inactive(scene, "FadeScene", ui)->AddComponent<FadeScene>();
+
+    engine::Object* managerObject = Inactive(scene, "GameManager");
+    managerObject->AddComponent<GameManager>()->viewController = views;
+
+    engine::Object* controllerObject = Inactive(scene, "GameController");
+    controllerObject->AddComponent<LoadLevel>();
+    auto* controller = controllerObject->AddComponent<GameController>();
+    controller->limitLengthTwoHands = def.limitLengthTwoHands;
+    controller->gameplayView = gameplayView;
+    controller->fadeScene = fade;
+    controller->trapHitVfx = LoadEffectTemplate(scene, *templates, "Prefabs/TrapHitVfx");
+    controller->brokenTrapVfx = LoadEffectTemplate(scene, *templates, "Prefabs/BrokenTrapVfx");
+    controller->getItemVfx = LoadEffectTemplate(scene, *templates, "Prefabs/GetItemVfx");
+    if (engine::TemplateResult win = engine::LoadTemplate("Prefabs/WinVfx"); win.ok()) {
+        win.root->SetActive(false);  // shown only by a win
+        controller->winVfx = scene.Instantiate(*win.root);
+    }
+
+    engine::Object* rating = Inactive(scene, "RateController");
+    rating->AddComponent<RateController>();
+
+    for (engine::Object* root : {cameraObject, soundObject, ui, managerObject, controllerObject, rating}) {
+        root->SetActive(true);
+    }
+}

@@ -1,0 +1,22 @@
+// The main scene's long-lived objects: camera, sound manager, screens, app manager, game controller.
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+/// Scene data of the main scene that tests and tools may change.
+struct MainSceneDef {
+    /// The character's arm reach, world units (GameController.limitLengthTwoHands).
+    float limitLengthTwoHands = 3.0f;
+    /// Fill the sound manager's clips from "Sounds/sounds" (field name to clip resource path).
+    bool loadSounds = true;
+};
+
+/// Creates the main scene's objects in `scene`, each with its fields set before its creation step
+/// runs, in the order the creation steps rely on: the camera, the sound manager, the screens, the app
+/// manager, the game controller (with the level loader) and the rating controller. The effect
+/// templates sit under an inactive "Templates" object. Registers nothing: call
+/// RegisterGameComponents() first.
+void BuildMainScene(engine::Scene& scene, const MainSceneDef& def);
+void BuildMainScene(engine::Scene& scene);

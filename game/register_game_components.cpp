@@ -1,0 +1,39 @@
+#include "game/register_game_components.h"
+
+#include "audio/sound_manager.h"
+#include "character/register_character_components.h"
+#include "engine/core/component_registry.h"
+#include "game/check_win.h"
+#include "game/game_controller.h"
+#include "game/game_manager.h"
+#include "game/hand_tutorial.h"
+#include "game/level.h"
+#include "game/level_loader.h"
+#include "level_elements/features/feature_end.h"
+#include "ui/fade_scene.h"
+#include "ui/gameplay/gameplay_view.h"
+#include "ui/gameplay/popup_revive.h"
+#include "ui/gameplay/popup_win.h"
+#include "ui/loading_screen.h"
+#include "ui/rating/rate_controller.h"
+#include "ui/view_controller.h"
+
+void RegisterGameComponents() {
+    RegisterCharacterComponents();
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<GameController>();
+    ComponentRegistry::Register<LoadLevel>();
+    ComponentRegistry::Register<GameManager>();
+    ComponentRegistry::Register<Level>();
+    ComponentRegistry::Register<CheckWin>();
+    ComponentRegistry::Register<HandTutorial>();
+    ComponentRegistry::Register<FeatureEnd>();
+    ComponentRegistry::Register<SoundManager>();
+    ComponentRegistry::Register<ViewController>();
+    ComponentRegistry::Register<LoadingScreen>();
+    ComponentRegistry::Register<GameplayView>();
+    ComponentRegistry::Register<PopupWin>();
+    ComponentRegistry::Register<PopupRevive>();
+    ComponentRegistry::Register<FadeScene>();
+    ComponentRegistry::Register<RateController>();
+}

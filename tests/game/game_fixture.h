@@ -1,0 +1,99 @@
+// A headless game for behaviour tests: the main scene over a throw-away assets folder holding the
+// shipped prefabs and the test's own level files, a pointer driven in world coordinates, and the log
+// lines stamped with their frame.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/runtime.h"
+
+class GameController;
+class GameManager;
+class Level;
+class HandController;
+class Node;
+
+namespace game_test {
+
+struct LoggedLine {
+    int64_t frame;
+    engine::LogLevel level;
+    std::string message;
+};
+
+/// A grab node of a test level.
+struct NodeSpec {
+    std::string name;
+    engine::Vec2 position;
+    bool held = false;
+    bool finish = false;
+};
+
+/// A test level: the character's hands start on `leftStart` and `rightStart`; one win box.
+struct LevelSpec {
+    int number = 2;
+    std::vector<NodeSpec> nodes;
+    std::string leftStart = "N0", rightStart = "N1";
+    /// Far to the side by default, so that a fall ends in the fall timeout.
+    engine::Vec2 winBox{30, -30};
+    /// Points of each hint line, in order.
+    std::vector<std::vector<engine::Vec2>> hintLines;
+    bool playEndingWhenDropLose = false;
+};
+
+/// Two held start nodes 2 units apart around the origin and one free node above the left one.
+LevelSpec StandardLevel(int number = 2);
+/// The JSON text of `spec`.
+std::string LevelJson(const LevelSpec& spec);
+
+class GameFixture : public ::testing::Test {
+protected:
+    /// The arm limit of the test scene.
+    static constexpr float kLimit = 3.0f;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Writes `text` under the assets folder at `relative`, creating folders.
+    void Write(const std::string& relative, const std::string& text);
+    void WriteLevel(const LevelSpec& spec) { Write("Levels/Level" + std::to_string(spec.number) + ".json", LevelJson(spec)); }
+    /// Runs the first frame, then opens the gameplay view on `level` (skipping the loading screen).
+    /// False, with the logged errors added to the test's failure, when no level got loaded.
+    bool StartGame(int level);
+    /// As StartGame, for a level that may not load.
+    void OpenGameplay(int level);
+    void Frames(int n);
+
+    /// The pointer, at world coordinates through the game camera; each takes effect next frame.
+    void Down(engine::Vec2 world);
+    void Move(engine::Vec2 world);
+    void Up();
+
+    GameController& controller() const;
+    GameManager& manager() const;
+    Level* level() const;
+    HandController* LeftHand() const;
+    HandController* RightHand() const;
+    Node* NodeNamed(const std::string& name) const;
+
+    /// Frame of the first logged message containing `text`, or -1.
+    int64_t FrameOf(const std::string& text) const;
+    /// Frames of every logged message containing `text`, in order.
+    std::vector<int64_t> FramesOf(const std::string& text) const;
+    int Count(const std::string& text) const { return static_cast<int>(FramesOf(text).size()); }
+    std::vector<std::string> Errors() const;
+
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::filesystem::path root_;
+    std::vector<LoggedLine> log_;
+    int listener_ = 0;
+};
+
+}  // namespace game_test

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "game/game_controller.h"
+#include "game/level.h"
+#include "game/level_dump.h"
+#include "tests/game/game_fixture.h"
+
+namespace {
+
+using nlohmann::json;
+
+class LevelDumpTest : public game_test::GameFixture {};
+
+TEST_F(LevelDumpTest, DescribesTheLoadedLevelAsTheGameSeesIt) {
+    json out;
+    game_test::LevelSpec spec = game_test::StandardLevel(2);
+    spec.nodes[2].finish = true;
+    spec.winBox = {2, -6};
+    WriteLevel(spec);
+    Frames(1);
+    EXPECT_EQ(DumpCurrentLevel(out), "no level loaded");
+    ASSERT_TRUE(StartGame(2));
+    ASSERT_EQ(DumpCurrentLevel(out), "");
+
+    EXPECT_EQ(out["level"], 2);
+    EXPECT_EQ(out["title"], "Test Level2");
+    EXPECT_FLOAT_EQ(out["limitArmLength"].get<float>(), kLimit);
+    EXPECT_FLOAT_EQ(out["focusDistance"].get<float>(), 1.0f);
+    EXPECT_FLOAT_EQ(out["deltaFocusLimit"].get<float>(), 0.2f);
+    EXPECT_EQ(out["isDropping"], false);
+    EXPECT_EQ(out["isCheckingEnd"], false);
+    ASSERT_EQ(out["nodes"].size(), 3u);
+    EXPECT_EQ(out["nodes"][0], (json{{"index", 0}, {"name", "N0"}, {"x", -1.0f}, {"y", 0.0f}, {"type", "Normal"},
+                                     {"hasHand", true}, {"focus", false}}));
+    EXPECT_EQ(out["nodes"][2]["type"], "Finish");
+    EXPECT_EQ(out["nodes"][2]["hasHand"], false);
+    EXPECT_EQ(out["hands"]["left"], (json{{"x", -1.0f}, {"y", 0.0f}, {"node", 0}}));
+    EXPECT_EQ(out["hands"]["right"]["node"], 1);
+    EXPECT_EQ(out["winBoxes"], (json::array({{{"x", 2.0f}, {"y", -6.0f}, {"w", 3.0f}, {"h", 1.0f}}})));
+    for (const char* list : {"traps", "items", "features", "platforms"}) EXPECT_EQ(out[list], json::array()) << list;
+
+    Down({-1, 0});
+    Frames(1);
+    ASSERT_EQ(DumpCurrentLevel(out), "");
+    EXPECT_EQ(out["nodes"][0]["focus"], true) << "the picked hand's own node is the drop target";
+    EXPECT_EQ(out["nodes"][0]["hasHand"], false);
+}
+
+}  // namespace

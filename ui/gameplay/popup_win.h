@@ -1,0 +1,31 @@
+// The win popup: Replay, Levels and Next, opened while the camera glides to the level's target.
+#pragma once
+
+#include "engine/core/math.h"
+#include "ui/base_popup.h"
+
+namespace engine {
+class Camera;
+}
+
+class PopupWin : public BasePopup {
+    ENGINE_COMPONENT(PopupWin)
+
+    /// The game camera, fetched when the popup is created.
+    engine::Handle<engine::Camera> _camera;
+
+    void Awake() override;
+
+    /// Glides the camera to `target` (world) over 0.5 s.
+    void MoveCamera(engine::Vec3 target);
+    /// Pauses every tween running on the camera.
+    void StopCameraMove();
+    /// Replay: the level restarts without an interstitial.
+    void OnReplay();
+    /// Levels: the level select screen.
+    void OnSelectLevel();
+    /// Next: the next level, or level 1 after the last one.
+    void OnNext();
+    /// Hides the popup and stops a still-sounding win jingle; `nextAction` is not run.
+    void OnClose(Action nextAction) override;
+};
