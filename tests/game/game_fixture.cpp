@@ -83,6 +83,8 @@ void GameFixture::SetUp() {
     std::filesystem::create_directories(root_ / "Levels");
     std::filesystem::copy(std::filesystem::path(HANDHOLD_SOURCE_DIR) / "assets/Prefabs", root_ / "Prefabs",
                           std::filesystem::copy_options::recursive);
+    std::filesystem::copy(std::filesystem::path(HANDHOLD_SOURCE_DIR) / "assets/Fonts", root_ / "Fonts",
+                          std::filesystem::copy_options::recursive);
     engine::Resources::SetRoot(root_);
 
     engine::Log::SetStdout(false);

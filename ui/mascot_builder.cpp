@@ -1,0 +1,70 @@
+// The menus' mascot: the game's character hanging by both hands from two grab nodes, put together in
+// the UI from the character's own sprites so it always matches the one in the levels.
+#include <cmath>
+
+#include "engine/core/object.h"
+#include "engine/render/resource_library.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "ui/screen_builders.h"
+#include "ui/swing.h"
+
+namespace screens {
+namespace {
+
+/// Canvas units per world unit of the character.
+constexpr float kUnit = 210;
+
+/// The character prefab's rest layout, world units, origin between the hands.
+struct Part {
+    const char* name;
+    const char* sprite;
+    Vec2 at;
+    float mirror = 1;
+};
+constexpr Part kNodes[] = {{"NodeLeft", "Node/Base", {-1, 0}}, {"NodeRight", "Node/Base", {1, 0}}};
+constexpr Part kBody[] = {
+    {"LegLeftUpper", "Character/Leg", {-0.11f, -1.7f}},  {"LegLeftLower", "Character/Leg", {-0.11f, -2.16f}},
+    {"LegRightUpper", "Character/Leg", {0.11f, -1.7f}},  {"LegRightLower", "Character/Leg", {0.11f, -2.16f}},
+    {"FootLeft", "Character/FootLeft", {-0.11f, -2.62f}}, {"FootRight", "Character/Foot", {0.11f, -2.62f}},
+    {"Body", "Character/Body", {0, -1.3f}},              {"Head", "Character/Head", {0, -0.55f}},
+    {"Face", "Character/Face_Happy", {0, -0.55f}},
+    {"HandLeft", "Character/Hand_Normal", {-1, 0}},       {"HandRight", "Character/Hand_Normal", {1, 0}, -1},
+};
+constexpr Vec2 kShoulder{0, -0.92f};
+constexpr Vec2 kArmEnds[] = {{-1, -0.13f}, {1, -0.13f}};
+constexpr float kArmWidth = 0.1f;
+
+/// A sprite at its world size, its pivot on `at`; nothing when the character art is missing.
+void Place(const Kit& kit, engine::Object* parent, const Part& part) {
+    auto sprite = engine::ResourceLibrary<engine::Sprite>::Find(part.sprite);
+    if (!sprite) return;
+    const Vec2 size = sprite->size() * kUnit;
+    const Vec2 centre = part.at * kUnit + Vec2{(0.5f - sprite->pivot.x) * size.x, (0.5f - sprite->pivot.y) * size.y};
+    engine::Image* image = kit.Picture(part.name, parent, sprite, kCenter, centre, size);
+    if (part.mirror < 0) image->object().transform().SetLocalScale({-1, 1, 1});
+}
+
+void Arm(const Kit& kit, engine::Object* parent, const char* name, Vec2 from, Vec2 to) {
+    const Vec2 a = from * kUnit, b = to * kUnit, d = b - a;
+    engine::Image* arm = kit.Picture(name, parent, kit.art().white, kCenter, (a + b) * 0.5f,
+                                     {d.Length(), kArmWidth * kUnit});
+    arm->color = ui_art::kInk;
+    arm->object().transform().SetLocalRotation(std::atan2(d.y, d.x) * engine::kRadToDeg);
+}
+
+}  // namespace
+
+void BuildMascot(const Kit& kit, engine::Object* parent, Vec2 hangPoint) {
+    // Zero-sized holders on the point between the hands: the parts sit around it, and the swing turns
+    // the figure about it, so it hangs from the nodes.
+    engine::Object* mascot = kit.Element("Mascot", parent, kCenter, hangPoint, {});
+    for (const Part& p : kNodes) Place(kit, mascot, p);
+    engine::Object* figure = kit.Element("Figure", mascot, kCenter, {}, {});
+    Arm(kit, figure, "ArmLeft", kArmEnds[0], kShoulder);
+    Arm(kit, figure, "ArmRight", kArmEnds[1], kShoulder);
+    for (const Part& p : kBody) Place(kit, figure, p);
+    figure->AddComponent<Swing>();
+}
+
+}  // namespace screens
