@@ -1,4 +1,4 @@
-// The menus' mascot: the game's character hanging by both hands from two grab nodes, put together in
+// The menus' mascot: the game's character hanging by both hands from a bar, put together in
 // the UI from the character's own sprites so it always matches the one in the levels.
 #include <cmath>
 
@@ -22,15 +22,16 @@ struct Part {
     Vec2 at;
     float mirror = 1;
 };
-constexpr Part kNodes[] = {{"NodeLeft", "Node/Base", {-1, 0}}, {"NodeRight", "Node/Base", {1, 0}}};
 constexpr Part kBody[] = {
     {"LegLeftUpper", "Character/Leg", {-0.11f, -1.7f}},  {"LegLeftLower", "Character/Leg", {-0.11f, -2.16f}},
     {"LegRightUpper", "Character/Leg", {0.11f, -1.7f}},  {"LegRightLower", "Character/Leg", {0.11f, -2.16f}},
     {"FootLeft", "Character/FootLeft", {-0.11f, -2.62f}}, {"FootRight", "Character/Foot", {0.11f, -2.62f}},
-    {"Body", "Character/Body", {0, -1.3f}},              {"Head", "Character/Head", {0, -0.55f}},
-    {"Face", "Character/Face_Happy", {0, -0.55f}},
+    {"Body", "Character/Body", {0, -1.3f}},
     {"HandLeft", "Character/Hand_Normal", {-1, 0}},       {"HandRight", "Character/Hand_Normal", {1, 0}, -1},
 };
+/// Drawn over the body, around the head's centre.
+constexpr Vec2 kHeadAt{0, -0.55f};
+constexpr Part kHead[] = {{"Head", "Character/Head", {0, 0}}, {"Face", "Character/Face_Happy", {0, 0}}};
 constexpr Vec2 kShoulder{0, -0.92f};
 constexpr Vec2 kArmEnds[] = {{-1, -0.13f}, {1, -0.13f}};
 constexpr float kArmWidth = 0.1f;
@@ -56,15 +57,18 @@ void Arm(const Kit& kit, engine::Object* parent, const char* name, Vec2 from, Ve
 }  // namespace
 
 void BuildMascot(const Kit& kit, engine::Object* parent, Vec2 hangPoint) {
-    // Zero-sized holders on the point between the hands: the parts sit around it, and the swing turns
-    // the figure about it, so it hangs from the nodes.
+    // A zero-sized holder on the point between the hands; the parts sit around it.
     engine::Object* mascot = kit.Element("Mascot", parent, kCenter, hangPoint, {});
-    for (const Part& p : kNodes) Place(kit, mascot, p);
-    engine::Object* figure = kit.Element("Figure", mascot, kCenter, {}, {});
-    Arm(kit, figure, "ArmLeft", kArmEnds[0], kShoulder);
-    Arm(kit, figure, "ArmRight", kArmEnds[1], kShoulder);
-    for (const Part& p : kBody) Place(kit, figure, p);
-    figure->AddComponent<Swing>();
+    kit.Picture("GrabBar", mascot, kit.art().grabBar, kCenter, {0, 0.08f * kUnit});
+    Arm(kit, mascot, "ArmLeft", kArmEnds[0], kShoulder);
+    Arm(kit, mascot, "ArmRight", kArmEnds[1], kShoulder);
+    for (const Part& p : kBody) Place(kit, mascot, p);
+    // Only the head moves, a cheerful wag that leaves every joint in place.
+    engine::Object* head = kit.Element("HeadGroup", mascot, kCenter, kHeadAt * kUnit, {});
+    for (const Part& p : kHead) Place(kit, head, p);
+    auto* wag = head->AddComponent<Swing>();
+    wag->amplitude = 7;
+    wag->period = 0.9f;
 }
 
 }  // namespace screens

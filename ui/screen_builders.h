@@ -30,7 +30,7 @@ LevelSelectView* BuildLevelSelectView(const Kit& kit, engine::Object* canvas);
 
 /// The sky and clouds behind the loading screen and the menus (ui/loading_screen_builder.cpp).
 void SkyBackdrop(const Kit& kit, engine::Object* parent);
-/// The character hanging from two grab nodes, the point between its hands at `hangPoint`
+/// The character hanging from a bar, the point between its hands at `hangPoint`
 /// (ui/mascot_builder.cpp).
 void BuildMascot(const Kit& kit, engine::Object* parent, Vec2 hangPoint);
 

@@ -55,6 +55,9 @@ engine::Text* Kit::Label(const std::string& name, engine::Object* parent, const 
     label->outlineColor = style.outline;
     label->outlineWidth = style.outlineWidth;
     label->alignment = style.alignment;
+    // One line, shrunk to fit its box: a wrapped label's texture is as wide as the box plus the
+    // outline, so with an outline it would never count as fitting.
+    label->wrap = false;
     label->bestFit = true;
     label->minFontSize = fontSize / 2;
     label->raycastTarget = false;

@@ -58,7 +58,7 @@ public:
     /// A full-screen picture the pointer passes through, tinted `color`.
     engine::Image* Backdrop(const std::string& name, engine::Object* parent, const SpritePtr& sprite,
                             engine::Color color) const;
-    /// A label the pointer passes through.
+    /// A one-line label, shrunk to fit its box, that the pointer passes through.
     engine::Text* Label(const std::string& name, engine::Object* parent, const std::string& text, int fontSize,
                         Vec2 at, Vec2 pos, Vec2 size, const LabelStyle& style = {}) const;
     /// A button on `face` at its pixel size. Its object is named `name`: the script's `tap` finds it so.

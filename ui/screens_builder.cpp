@@ -7,7 +7,6 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/render/font.h"
-#include "engine/render/resource_library.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
@@ -25,17 +24,22 @@ namespace {
 
 constexpr const char* kFontName = "Fonts/DejaVuSans-Bold";
 
-/// The labels' font, opened once and shared; none (logged) when the game ships without it.
+/// The labels' font, opened once per assets folder and shared by every label. Kept here rather
+/// than in the font library, because a font reopens its file for each new size and so must follow
+/// the assets folder when that changes. None (logged) when the game ships without it.
 std::shared_ptr<engine::Font> LabelFont() {
-    if (auto f = engine::ResourceLibrary<engine::Font>::Find(kFontName)) return f;
+    static std::string openedPath;
+    static std::shared_ptr<engine::Font> font;
     const auto path = engine::Resources::Resolve(kFontName, engine::ResourceKind::Font);
     if (!path) {
         engine::Log::Error(std::string("Screens: no font \"") + kFontName + "\": labels are not drawn");
         return nullptr;
     }
-    auto f = engine::Font::Load(path->string());
-    if (f) engine::ResourceLibrary<engine::Font>::Register(kFontName, f);
-    return f;
+    if (!font || openedPath != path->string()) {
+        font = engine::Font::Load(path->string());
+        openedPath = path->string();
+    }
+    return font;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Rocks its object gently to and fro about its pivot for as long as it is active: the menus' mascot.
+// Rocks its object gently to and fro about its pivot for as long as it is active: the mascot's head.
 #pragma once
 
 #include "engine/core/component.h"

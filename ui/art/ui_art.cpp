@@ -32,6 +32,7 @@ UiArt Paint() {
     a.barTrack = ToSprite(PaintCapsule(760, 64, kTrack, kTrack.WithAlpha(0.7f), false), "BarTrack");
     a.barFill = ToSprite(PaintCapsule(740, 44, kFillTop, kFillBottom, true), "BarFill");
     a.titlePill = ToSprite(PaintCapsule(620, 76, kInk.WithAlpha(0.55f), kInk.WithAlpha(0.7f), false), "TitlePill");
+    a.grabBar = ToSprite(PaintGrabBar(560, 40), "GrabBar");
     a.white = ToSprite(engine::Raster(4, 4, kWhite), "White");
 
     a.roundNight = ToSprite(PaintButton(170, 170, 48, kNight), "RoundNight");

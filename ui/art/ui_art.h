@@ -14,7 +14,7 @@ using SpritePtr = std::shared_ptr<engine::Sprite>;
 /// Sprites are painted at one pixel per canvas unit, so a sprite's pixel size is its layout size.
 struct UiArt {
     // Chrome.
-    SpritePtr sky, cloud, panel, ribbon, toast, barTrack, barFill, titlePill, white;
+    SpritePtr sky, cloud, panel, ribbon, toast, barTrack, barFill, titlePill, grabBar, white;
     // Buttons (shadow margin included).
     SpritePtr roundNight;                              ///< HUD Back, 170 × 170
     SpritePtr tileOrange, tilePink, tilePurple;        ///< HUD Hint, Break trap, Skip, 250 × 230

@@ -97,6 +97,15 @@ Raster PaintCapsule(int w, int h, Color top, Color bottom, bool gloss) {
     return r;
 }
 
+Raster PaintGrabBar(int w, int h) {
+    Raster r(w, h);
+    const float fw = float(w), fh = float(h), radius = fh * 0.5f;
+    r.FillRoundRect(0, 0, fw, fh, radius, Paint::Solid(kInk));
+    r.FillRoundRect(4, 4, fw - 8, fh - 8, radius - 4, Vertical(4, Color::Hex(0xF2F5F9), fh - 4, Color::Hex(0x8C99A8)));
+    r.FillRoundRect(fh * 0.5f, fh * 0.22f, fw - fh, fh * 0.18f, fh * 0.09f, Paint::Solid(kWhite.WithAlpha(0.7f)));
+    return r;
+}
+
 Raster PaintSkyStrip(int h, Color top, Color mid, Color bottom) {
     Raster r(4, h);
     const float half = h * 0.5f;

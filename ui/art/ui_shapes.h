@@ -28,6 +28,9 @@ engine::Raster PaintRibbon(int w, int h);
 /// A w × h capsule filled top to bottom from `top` to `bottom`, with a gloss line; no shadow.
 engine::Raster PaintCapsule(int w, int h, engine::Color top, engine::Color bottom, bool gloss);
 
+/// A w × h steel bar with rounded ends and an ink outline: what the mascot hangs from.
+engine::Raster PaintGrabBar(int w, int h);
+
 /// A vertical gradient strip (1 px wide, `h` high) through three colours; stretched, it paints the
 /// full-screen sky.
 engine::Raster PaintSkyStrip(int h, engine::Color top, engine::Color mid, engine::Color bottom);

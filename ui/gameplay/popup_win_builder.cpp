@@ -67,8 +67,8 @@ PopupWin* BuildPopupWin(const Kit& kit, engine::Object* hud) {
     LabelStyle label;
     label.outlineWidth = 6;
     label.outline = ui_art::kGreen.lip;
-    kit.Label("Label", &next->object(), "NEXT", 72, kCenter, {-40, Kit::kFaceLift}, {260, 100}, label);
-    kit.Picture("Icon", &next->object(), art.icon(ui_art::Icon::Next), kCenter, {130, Kit::kFaceLift}, {96, 96});
+    kit.Label("Label", &next->object(), "NEXT", 72, kCenter, {-50, Kit::kFaceLift}, {240, 100}, label);
+    kit.Picture("Icon", &next->object(), art.icon(ui_art::Icon::Next), kCenter, {140, Kit::kFaceLift}, {96, 96});
     popup->btnNext = next;
     popup->btnReplay =
         kit.IconButton("ButtonReplay", parts.content, art.roundOrange, ui_art::Icon::Replay, 110, kCenter, {-150, -320});
