@@ -43,6 +43,13 @@ void ScreensFixture::TearDown() {
     GameFixture::TearDown();
 }
 
+void ScreensFixture::Play(int number) {
+    Frames(1);
+    manager().SetCurrentPlayerLevel(number);
+    views().ShowOpenAppGameplay();
+    Frames(1);
+}
+
 bool ScreensFixture::Tap(const std::string& name) {
     engine::Button* b = engine::UI::FindTappable(name);
     return b && engine::UI::Tap(*b);

@@ -7,6 +7,7 @@
 
 #include "engine/render/raster.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/ui_render_pass.h"
 #include "tests/game/game_fixture.h"
 #include "ui/gameplay/gameplay_view.h"
@@ -23,6 +24,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    /// Runs the first frame, then ends the loading screen at once on level `number`.
+    void Play(int number = 1);
     /// Presses and releases the tappable button named `name`; false when none can be tapped.
     bool Tap(const std::string& name);
     /// Whether a button named `name` can be tapped now.
