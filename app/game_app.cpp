@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/headless/headless_clock.h"
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/platform/services.h"
@@ -101,6 +102,7 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
     // Systems run in this order within each frame hook.
     runtime.AddSystem(std::make_unique<engine::Input>());
     runtime.AddSystem(std::make_unique<engine::UIInput>());  // reads the pointer state Input just made
+    runtime.AddSystem(std::make_unique<engine::PhysicsWorld>());
     runtime.AddSystem(std::make_unique<engine::TweenManager>());
     engine::AudioSystemDef audio;
     audio.openDevice = !options.headless;

@@ -1,0 +1,91 @@
+#include "engine/physics/contact_delivery.h"
+
+#include "engine/core/object.h"
+#include "engine/physics/collision2d.h"
+#include "engine/physics/rigidbody2d.h"
+
+namespace engine {
+namespace {
+
+bool Usable(const Collider2D* c, bool needEnabled) {
+    if (!c || c->isDestroyed() || physics_detail::IsGoing(c->object())) return false;
+    return !needEnabled || c->isActiveAndEnabled();
+}
+
+/// Calls `fn` on each active component of `o` while both colliders of the contact stay usable.
+template <class Fn>
+void SendTo(Object& o, const Handle<Collider2D>& a, const Handle<Collider2D>& b, bool needEnabled, Fn&& fn) {
+    for (size_t i = 0; i < o.components().size(); ++i) {
+        if (!Usable(a.Get(), needEnabled) || !Usable(b.Get(), needEnabled)) return;
+        Component* c = o.components()[i].get();
+        if (c->isActiveAndEnabled()) fn(*c);
+    }
+}
+
+/// The receiving side `self` hears about `other`: its collider's object, then its body's object.
+template <class Fn>
+void SendToSide(const Handle<Collider2D>& self, const Handle<Collider2D>& other, bool needEnabled, Fn&& fn) {
+    Collider2D* c = self.Get();
+    if (!Usable(c, needEnabled) || !Usable(other.Get(), needEnabled)) return;
+    Handle<Object> rbObject;
+    if (Rigidbody2D* rb = c->attachedRigidbody(); rb && &rb->object() != &c->object()) rbObject = rb->object().handle();
+    SendTo(c->object(), self, other, needEnabled, fn);
+    if (Object* o = rbObject.Get()) SendTo(*o, self, other, needEnabled, fn);
+}
+
+void DeliverTrigger(const ContactDelivery& d, const Handle<Collider2D>& a, const Handle<Collider2D>& b) {
+    const bool needEnabled = d.kind != ContactKind::TriggerExit;
+    auto send = [&](const Handle<Collider2D>& self, const Handle<Collider2D>& other) {
+        SendToSide(self, other, needEnabled, [&](Component& c) {
+            Collider2D& o = *other.Get();
+            switch (d.kind) {
+                case ContactKind::TriggerEnter: c.OnTriggerEnter2D(o); break;
+                case ContactKind::TriggerStay: c.OnTriggerStay2D(o); break;
+                default: c.OnTriggerExit2D(o); break;
+            }
+        });
+    };
+    send(a, b);
+    send(b, a);
+}
+
+void DeliverCollision(const ContactDelivery& d, const Handle<Collider2D>& a, const Handle<Collider2D>& b) {
+    const bool enter = d.kind == ContactKind::CollisionEnter;
+    // `d.normal` points from a to b: side b is pushed along it, side a against it.
+    auto send = [&](const Handle<Collider2D>& self, const Handle<Collider2D>& other, float sign) {
+        SendToSide(self, other, enter, [&](Component& c) {
+            Collision2D info;
+            info.collider = other.Get();
+            info.otherCollider = self.Get();
+            info.rigidbody = info.collider->attachedRigidbody();
+            info.otherRigidbody = info.otherCollider->attachedRigidbody();
+            info.point = d.point;
+            info.normal = d.normal * sign;
+            info.relativeVelocity = d.relativeVelocity * -sign;
+            if (enter) {
+                c.OnCollisionEnter2D(info);
+            } else {
+                c.OnCollisionExit2D(info);
+            }
+        });
+    };
+    send(a, b, -1);
+    send(b, a, 1);
+}
+
+}  // namespace
+
+void DeliverContacts(const std::vector<ContactDelivery>& deliveries) {
+    for (const ContactDelivery& d : deliveries) {
+        const Handle<Collider2D> a(d.a), b(d.b);
+        switch (d.kind) {
+            case ContactKind::TriggerEnter:
+            case ContactKind::TriggerStay:
+            case ContactKind::TriggerExit: DeliverTrigger(d, a, b); break;
+            case ContactKind::CollisionEnter:
+            case ContactKind::CollisionExit: DeliverCollision(d, a, b); break;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// Small conversions shared by the physics module's own files; not part of its public surface.
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Collider2D;
+class Component;
+class Object;
+
+namespace physics_detail {
+
+inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+inline Vec2 ToVec2(const b2Vec2& v) { return {v.x, v.y}; }
+
+/// The collider that owns a fixture (every fixture of the world belongs to one).
+inline Collider2D* ColliderOf(const b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+
+inline uint64_t PackId(HandleRegistry::Id id) { return (uint64_t(id.index) << 32) | id.generation; }
+
+/// An unordered pair of colliders by handle id, stored with the smaller id first.
+struct ColliderPairKey {
+    uint64_t lo = 0, hi = 0;
+
+    /// `swapped` tells whether `a` ended up second.
+    static ColliderPairKey Of(HandleRegistry::Id a, HandleRegistry::Id b, bool* swapped = nullptr) {
+        const uint64_t x = PackId(a), y = PackId(b);
+        if (swapped) *swapped = y < x;
+        return y < x ? ColliderPairKey{y, x} : ColliderPairKey{x, y};
+    }
+    static HandleRegistry::Id Unpack(uint64_t v) { return {uint32_t(v >> 32), uint32_t(v)}; }
+    HandleRegistry::Id first() const { return Unpack(lo); }
+    HandleRegistry::Id second() const { return Unpack(hi); }
+    bool operator==(const ColliderPairKey&) const = default;
+};
+
+struct ColliderPairKeyHash {
+    size_t operator()(const ColliderPairKey& k) const {
+        return std::hash<uint64_t>{}(k.lo * 0x9E3779B97F4A7C15ull ^ k.hi);
+    }
+};
+
+/// True while the object or one of its parents waits for end-of-frame destruction.
+bool IsGoing(const Object& object);
+
+/// Logs "<Type> on <path>: <message>" as a warning; bad data is reported, never fatal.
+void WarnData(const Component& component, const char* message);
+
+/// Replaces a non-finite or negative value by `fallback`, with a warning naming the field.
+float NonNegative(const Component& component, const char* field, float value, float fallback = 0);
+
+}  // namespace physics_detail
+}  // namespace engine
