@@ -5,6 +5,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
+#include "engine/ui/register_ui_components.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<ParticleSystem>();
 
     RegisterAnimComponents();
+    RegisterUIComponents();
 }
 
 }  // namespace engine
