@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "character/clip_animation.h"
+#include "engine/anim/clip_animation.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/character/character_fixture.h"
@@ -133,8 +133,10 @@ TEST_F(HandTest, TrapHitLookAndItsClip) {
     EXPECT_EQ(hand->render->sprite, hand->hitTraphand);
     EXPECT_TRUE(clip->IsPlaying());
     Frames(5);
+    EXPECT_NE(hand->transform().localScale(), Vec3(1, 1, 1)) << "the hit clip pulses the hand";
     hand->SetHandHitTrap(false);
     EXPECT_FALSE(clip->IsPlaying());
+    EXPECT_EQ(hand->transform().localScale(), Vec3(1, 1, 1)) << "and leaves it at its own size";
     EXPECT_EQ(hand->render->sprite, hand->hitTraphand) << "the revive restores the picture through SetActiveHand";
     hand->SetActiveHand(false);
     EXPECT_EQ(hand->render->sprite, hand->normalHand);

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "audio/sound_manager.h"
-#include "character/skeleton_animation.h"
+#include "engine/anim/skeleton_animation.h"
 #include "engine/audio/audio_clip_library.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/collider2d.h"
@@ -39,7 +39,10 @@ protected:
     engine::Rigidbody2D* Body(engine::Handle<engine::Object>& part) {
         return part->GetComponent<engine::Rigidbody2D>();
     }
-    const std::string& HeadAnimation() const { return player->skeletonHead->AnimationName(); }
+    const std::string& HeadAnimation() const { return player->skeletonHead->GetCurrentAnimationName(); }
+    std::shared_ptr<engine::Sprite> Face() const {
+        return player->skeletonHead->object().FindChild("Face")->GetComponent<engine::SpriteRenderer>()->sprite;
+    }
 
     PlayerController* player = nullptr;
 };
@@ -68,7 +71,7 @@ TEST_F(PlayerTest, GradesPickMaterialAndFaceAndFollowTheDoubledLimitAfterARevive
         const auto& expected = player->materials[c.state == ArmState::NORMAL ? 0 : 1];
         EXPECT_EQ(player->leftRenderer->material, expected);
         EXPECT_EQ(player->rightRenderer->material, expected);
-        const auto face = player->skeletonHead->face->sprite;
+        const auto face = Face();
         if (lastFace && c.state != ArmState::NORMAL) {
             EXPECT_NE(face, lastFace) << "each grade has its own face";
         }
@@ -184,7 +187,9 @@ TEST_F(PlayerTest, TrapHitRestartsTheHitFaceEveryFrameUntilRevived) {
     for (int i = 0; i < 3; ++i) {
         Frames(1);
         EXPECT_EQ(HeadAnimation(), "Hit_Trap_2");
-        EXPECT_LT(player->skeletonHead->CurrentTime(), 1.5f / 60.0f) << "started anew each frame";
+        EXPECT_LT(player->skeletonHead->AnimationState().GetCurrent(0)->TrackTime(), 1.5 / 60.0)
+            << "started anew each frame";
+        EXPECT_EQ(Face()->name, "Character/Face_Hit_A") << "so it holds its first, knocked-out face";
     }
     player->OnRevive();
     Frames(1);
@@ -221,7 +226,7 @@ TEST_F(PlayerTest, ArmsRunFromTheShouldersToTheHandsAndTurnTheHands) {
 }
 
 TEST_F(PlayerTest, HeadLooksTowardTheMovingHand) {
-    SkeletonAnimation* head = player->skeletonHead.Get();
+    engine::SkeletonAnimation* head = player->skeletonHead.Get();
     player->HeadFolowMovingHand(player->GetLeftHandController());
     EXPECT_EQ(head->transform().localScale(), Vec3(-1, 1, 1));
     player->HeadFolowMovingHand(player->GetRightHandController());
