@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/ui.h"
 
 namespace app {
 
@@ -35,8 +36,10 @@ std::string AppScriptHost::PointerUp() {
 }
 
 std::string AppScriptHost::Tap(const std::string& objectName) {
-    (void)objectName;
-    return kNotAvailable;
+    engine::Button* button = engine::UI::FindTappable(objectName);
+    if (!button) return "no active, interactable button named '" + objectName + "' can be tapped";
+    engine::UI::Tap(*button);
+    return {};
 }
 
 std::string AppScriptHost::Screenshot(const std::string& file) {

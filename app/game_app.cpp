@@ -20,6 +20,8 @@
 #include "engine/register_engine_components.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/ui_input.h"
+#include "engine/ui/ui_render_pass.h"
 
 namespace app {
 namespace {
@@ -99,6 +101,7 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
 
     // Systems run in this order within each frame hook.
     runtime.AddSystem(std::make_unique<engine::Input>());
+    runtime.AddSystem(std::make_unique<engine::UIInput>());  // reads the pointer state Input just made
     runtime.AddSystem(std::make_unique<engine::PhysicsWorld>());
     runtime.AddSystem(std::make_unique<engine::TweenManager>());
     engine::AudioSystemDef audio;
@@ -106,6 +109,7 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
     runtime.AddSystem(std::make_unique<engine::AudioSystem>(audio));
     auto& renderer = runtime.AddSystem(std::make_unique<engine::Renderer>(runtime.scene(), renderDef));
     if (!renderer.ok() && !options.headless) return 1;
+    engine::UIRenderPass uiPass(renderer);  // the canvases, drawn after the world
 
     AppScriptHost host(runtime, &renderer, buildScene(runtime));
     std::unique_ptr<ScriptDriver> driver;

@@ -2,6 +2,10 @@
 // and the per-frame reshaping of an arm's edge collider.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <memory>
+#include <type_traits>
+
 #include "bench/physics_bench_scene.h"
 
 namespace {
@@ -22,29 +26,48 @@ void Describe(benchmark::State& state, const b2World& world) {
 
 // One physics step through the engine's layer (transform sync, step, write-back, kinematic triggers,
 // contact delivery), the same inside a whole headless frame, and a bare Box2D step of the same bodies.
-void BM_PhysicsStep(benchmark::State& state, Layer layer) {
-    constexpr int kWarmUp = 120;  // the character settles into its hanging pose
-    if (layer == Layer::Engine) {
-        bench::EngineScene scene;
-        for (int i = 0; i < kWarmUp; ++i) scene.Step();
-        for (auto _ : state) scene.Step();
-        Describe(state, scene.physics().world());
-    } else if (layer == Layer::EngineFrame) {
-        bench::EngineScene scene;
-        for (int i = 0; i < kWarmUp; ++i) scene.Frame();
-        for (auto _ : state) scene.Frame();
-        Describe(state, scene.physics().world());
-    } else {
-        bench::BareScene scene;
-        for (int i = 0; i < kWarmUp; ++i) scene.Step();
-        for (auto _ : state) scene.Step();
-        Describe(state, scene.world());
+// The hanging character is chaotic, so every iteration replays the same stretch from a fresh scene:
+// both sides then time the very same motion. "step" is the time of one step.
+constexpr int kWarmUp = 60;   // the character settles into its hanging pose
+constexpr int kTimed = 240;
+
+template <class Scene, class Advance>
+void TimeSteps(benchmark::State& state, Advance advance) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<Scene>();
+        for (int i = 0; i < kWarmUp; ++i) advance(*scene);
+        state.ResumeTiming();
+        for (int i = 0; i < kTimed; ++i) advance(*scene);
+        state.PauseTiming();
+        if constexpr (std::is_same_v<Scene, bench::BareScene>) {
+            Describe(state, scene->world());
+        } else {
+            Describe(state, scene->physics().world());
+        }
+        scene.reset();
+        state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations());
+    state.counters["step"] =
+        benchmark::Counter(kTimed, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK_CAPTURE(BM_PhysicsStep, Engine, Layer::Engine);
-BENCHMARK_CAPTURE(BM_PhysicsStep, EngineFrame, Layer::EngineFrame);
-BENCHMARK_CAPTURE(BM_PhysicsStep, BareBox2D, Layer::BareBox2D);
+
+void BM_PhysicsStep(benchmark::State& state, Layer layer) {
+    switch (layer) {
+        case Layer::Engine: TimeSteps<bench::EngineScene>(state, [](auto& s) { s.Step(); }); break;
+        case Layer::EngineFrame: TimeSteps<bench::EngineScene>(state, [](auto& s) { s.Frame(); }); break;
+        case Layer::BareBox2D: TimeSteps<bench::BareScene>(state, [](auto& s) { s.Step(); }); break;
+    }
+}
+// With --benchmark_repetitions the minimum is the figure least disturbed by other work on the machine.
+double Fastest(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+BENCHMARK_CAPTURE(BM_PhysicsStep, Engine, Layer::Engine)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_PhysicsStep, EngineFrame, Layer::EngineFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_PhysicsStep, BareBox2D, Layer::BareBox2D)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Fastest);
 
 constexpr int kStressBodies = 500;
 constexpr int kStressSteps = 120;

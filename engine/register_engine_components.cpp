@@ -1,9 +1,11 @@
 #include "engine/register_engine_components.h"
 
+#include "engine/anim/register_anim_components.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component_registry.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
+#include "engine/ui/register_ui_components.h"
 
 namespace engine {
 
@@ -25,6 +27,9 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<SpriteRenderer>();
     ComponentRegistry::Register<LineRenderer>();
     ComponentRegistry::Register<ParticleSystem>();
+
+    RegisterAnimComponents();
+    RegisterUIComponents();
 }
 
 }  // namespace engine

@@ -53,25 +53,6 @@ size_t ToFloats(const json& j, size_t minSize, size_t maxSize, std::array<float,
     return j.size();
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool HexColor(const std::string& s, Color& out) {
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
-    float channels[4] = {1, 1, 1, 1};
-    for (size_t c = 0; c * 2 + 1 < s.size(); ++c) {
-        const int hi = HexDigit(s[1 + c * 2]), lo = HexDigit(s[2 + c * 2]);
-        if (hi < 0 || lo < 0) return false;
-        channels[c] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    out = {channels[0], channels[1], channels[2], channels[3]};
-    return true;
-}
-
 std::string MemberList(const EnumRef& ref) {
     std::string list;
     for (const auto& [value, name] : ref.names) {
@@ -89,15 +70,20 @@ JsonFieldReader::JsonFieldReader(const json& object, std::string prefix, FieldRe
 JsonFieldReader::JsonFieldReader(const json* value, std::string key, const std::string& prefix, FieldReadSink& sink)
     : element_(value), elementKey_(std::move(key)), prefix_(prefix), sink_(sink) {}
 
+JsonFieldReader::JsonFieldReader(const json& object, const std::string& prefix, std::string keyPrefix,
+                                 FieldReadSink& sink)
+    : object_(&object), keyPrefix_(std::move(keyPrefix)), prefix_(prefix), sink_(sink) {}
+
 const json* JsonFieldReader::Find(std::string_view name, std::string& key) {
     if (element_) {
         key = elementKey_;
         return element_;
     }
-    key = std::string(name);
     MarkKnown(name);
+    key = keyPrefix_;
+    key += name;
     if (!object_->is_object()) return nullptr;
-    auto it = object_->find(key);
+    auto it = object_->find(name);
     return it == object_->end() ? nullptr : &*it;
 }
 
@@ -158,7 +144,7 @@ void JsonFieldReader::Visit(std::string_view name, Vec3& value) {
 
 void JsonFieldReader::Visit(std::string_view name, Color& value) {
     Read(name, value, "[r, g, b], [r, g, b, a], \"#RRGGBB\" or \"#RRGGBBAA\"", [](const json& j, Color& out) {
-        if (j.is_string()) return HexColor(j.get<std::string>(), out);
+        if (j.is_string()) return ParseHexColor(j.get_ref<const std::string&>(), out);
         std::array<float, 4> f{0, 0, 0, 1};
         if (!ToFloats(j, 3, 4, f)) return false;
         out = {f[0], f[1], f[2], f[3]};
@@ -224,6 +210,19 @@ void JsonFieldReader::Visit(std::string_view name, ListRef ref) {
     }
 }
 
+void JsonFieldReader::Visit(std::string_view name, RecordRef ref) {
+    std::string key;
+    const json* j = Find(name, key);
+    if (!j) return;
+    if (!j->is_object()) {
+        sink_.Error(prefix_ + key, "expected an object, got " + DescribeJson(*j));
+        return;
+    }
+    JsonFieldReader record(*j, prefix_, key + ".", sink_);
+    ref.visitFields(ref.record, record);
+    record.ReportUnknownFields();
+}
+
 void JsonFieldReader::MarkKnown(std::string_view key) {
     if (std::find(known_.begin(), known_.end(), key) == known_.end()) known_.emplace_back(key);
 }
@@ -231,7 +230,9 @@ void JsonFieldReader::MarkKnown(std::string_view key) {
 void JsonFieldReader::ReportUnknownFields() {
     if (!object_ || !object_->is_object()) return;
     for (const auto& [key, value] : object_->items()) {
-        if (std::find(known_.begin(), known_.end(), key) == known_.end()) sink_.Error(prefix_ + key, "unknown field");
+        if (std::find(known_.begin(), known_.end(), key) == known_.end()) {
+            sink_.Error(prefix_ + keyPrefix_ + key, "unknown field");
+        }
     }
 }
 

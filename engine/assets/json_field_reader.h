@@ -29,7 +29,8 @@ public:
 /// Accepted values: bool true/false; int an integral number in range; float any number; string;
 /// Vec2 [x, y]; Vec3 [x, y] (z unchanged) or [x, y, z]; Color [r, g, b] (opaque), [r, g, b, a],
 /// "#RRGGBB" or "#RRGGBBAA"; enum a member name or one of the members' values; list an array of
-/// element values; reference an object path string, "" or null for none.
+/// element values; record an object of the record's own fields; reference an object path string, ""
+/// or null for none.
 class JsonFieldReader final : public FieldVisitor {
 public:
     /// `object` must outlive the reader; `prefix` goes before every field name in labels.
@@ -45,6 +46,7 @@ public:
     void Visit(std::string_view name, EnumRef& ref) override;
     void Visit(std::string_view name, HandleRef ref) override;
     void Visit(std::string_view name, ListRef ref) override;
+    void Visit(std::string_view name, RecordRef ref) override;
 
     /// Counts a key as known without reading it (keys the caller handles itself).
     void MarkKnown(std::string_view key);
@@ -54,6 +56,9 @@ public:
 private:
     /// One list element: every Visit reads `value`, whatever name it is given.
     JsonFieldReader(const nlohmann::json* value, std::string key, const std::string& prefix, FieldReadSink& sink);
+    /// A record's object: keys are labelled `keyPrefix` + name ("clips[0].name").
+    JsonFieldReader(const nlohmann::json& object, const std::string& prefix, std::string keyPrefix,
+                    FieldReadSink& sink);
 
     /// The value for `name` and its label within the object, or null when the key is absent.
     const nlohmann::json* Find(std::string_view name, std::string& key);
@@ -63,6 +68,7 @@ private:
     const nlohmann::json* object_ = nullptr;   ///< object mode
     const nlohmann::json* element_ = nullptr;  ///< element mode
     std::string elementKey_;
+    std::string keyPrefix_;  ///< record mode: the record's own label and a dot
     std::string prefix_;
     FieldReadSink& sink_;
     std::vector<std::string> known_;

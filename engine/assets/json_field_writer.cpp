@@ -78,4 +78,11 @@ void JsonFieldWriter::Visit(std::string_view name, ListRef ref) {
     Put(name, std::move(list));
 }
 
+void JsonFieldWriter::Visit(std::string_view name, RecordRef ref) {
+    json record = json::object();
+    JsonFieldWriter writer(record, root_);
+    ref.visitFields(ref.record, writer);
+    Put(name, std::move(record));
+}
+
 }  // namespace engine

@@ -36,6 +36,7 @@ public:
     void Visit(std::string_view name, EnumRef& ref) override;
     void Visit(std::string_view name, HandleRef ref) override;
     void Visit(std::string_view name, ListRef ref) override;
+    void Visit(std::string_view name, RecordRef ref) override;
 
 private:
     struct ElementTag {};

@@ -4,6 +4,28 @@
 #include <cstdlib>
 
 namespace engine {
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+bool ParseHexColor(std::string_view s, Color& out) {
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
+    float channels[4] = {1, 1, 1, 1};
+    for (size_t c = 0; c * 2 + 1 < s.size(); ++c) {
+        const int hi = HexDigit(s[1 + c * 2]), lo = HexDigit(s[2 + c * 2]);
+        if (hi < 0 || lo < 0) return false;
+        channels[c] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+    out = {channels[0], channels[1], channels[2], channels[3]};
+    return true;
+}
 
 nlohmann::json FloatToJson(float value) {
     char buf[32];

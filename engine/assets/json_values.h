@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,9 @@ nlohmann::json FloatToJson(float value);
 nlohmann::json ToJson(Vec2 v);
 nlohmann::json ToJson(Vec3 v);
 nlohmann::json ToJson(Color c);
+
+/// "#RRGGBB" (opaque) or "#RRGGBBAA" as a colour; false, leaving `out` alone, for anything else.
+bool ParseHexColor(std::string_view text, Color& out);
 
 /// A JSON value as it may be quoted in an error line, cut short when long.
 std::string DescribeJson(const nlohmann::json& value);

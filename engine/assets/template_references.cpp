@@ -11,9 +11,10 @@ using Entries = std::unordered_map<std::string, PendingReferences::Entry>;
 /// Walks a component's fields again and sets each reference that has a recorded path.
 class ResolveVisitor final : public FieldVisitor {
 public:
-    ResolveVisitor(const Entries& entries, const PendingReferences::ErrorFn& error, std::string elementKey = {},
+    /// `key` is an element's own label when `element` is set, else the prefix of a record's keys.
+    ResolveVisitor(const Entries& entries, const PendingReferences::ErrorFn& error, std::string key = {},
                    bool element = false)
-        : entries_(entries), error_(error), elementKey_(std::move(elementKey)), element_(element) {}
+        : entries_(entries), error_(error), key_(std::move(key)), element_(element) {}
 
     void Visit(std::string_view, bool&) override {}
     void Visit(std::string_view, int&) override {}
@@ -38,8 +39,13 @@ public:
         }
     }
 
+    void Visit(std::string_view name, RecordRef ref) override {
+        ResolveVisitor record(entries_, error_, Key(name) + ".");
+        ref.visitFields(ref.record, record);
+    }
+
 private:
-    std::string Key(std::string_view name) const { return element_ ? elementKey_ : std::string(name); }
+    std::string Key(std::string_view name) const { return element_ ? key_ : key_ + std::string(name); }
 
     void Set(HandleRef ref, const PendingReferences::Entry& e) const {
         ref.handle->Reset();
@@ -64,7 +70,7 @@ private:
 
     const Entries& entries_;
     const PendingReferences::ErrorFn& error_;
-    std::string elementKey_;
+    std::string key_;
     bool element_;
 };
 

@@ -5,6 +5,9 @@
 //       Field(v, "handVelocity", handVelocity);
 //       Field(v, "listNodes", listNodes);
 //   }
+//
+// A plain struct with its own `void Fields(FieldVisitor&)` is a record: a nested group of fields,
+// an object in data files (an animation clip in a clip list, say).
 #pragma once
 
 #include <array>
@@ -43,6 +46,12 @@ struct ListRef {
     void (*visitElement)(void* list, size_t i, FieldVisitor& v, std::string_view name);
 };
 
+/// A record field: a plain struct whose `Fields` declares its own fields.
+struct RecordRef {
+    void* record;
+    void (*visitFields)(void* record, FieldVisitor& v);
+};
+
 /// Names of an enumeration's members, specialised next to each enum that a data file may name.
 template <class E>
 struct EnumNames;
@@ -61,6 +70,12 @@ public:
     virtual void Visit(std::string_view name, EnumRef& ref) = 0;
     virtual void Visit(std::string_view name, HandleRef ref) = 0;
     virtual void Visit(std::string_view name, ListRef ref) = 0;
+    /// The default walks the record's fields as if they were the caller's own, which suits visitors
+    /// that ignore nesting (reference remapping); readers and writers nest them.
+    virtual void Visit(std::string_view name, RecordRef ref) {
+        (void)name;
+        ref.visitFields(ref.record, *this);
+    }
 };
 
 namespace detail {
@@ -78,6 +93,8 @@ struct IsVector<std::vector<T, A>> : std::true_type {
 };
 template <class T>
 const char* TypeNameOf();
+template <class T>
+concept IsRecord = requires(T& t, FieldVisitor& v) { t.Fields(v); };
 }  // namespace detail
 
 template <class T>
@@ -114,6 +131,8 @@ void Field(FieldVisitor& v, std::string_view name, T& member) {
         }
     } else if constexpr (detail::IsVector<T>::value) {
         v.Visit(name, detail::MakeListRef(member));
+    } else if constexpr (detail::IsRecord<T>) {
+        v.Visit(name, RecordRef{&member, [](void* r, FieldVisitor& fv) { static_cast<T*>(r)->Fields(fv); }});
     } else {
         v.Visit(name, member);
     }

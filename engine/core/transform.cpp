@@ -23,6 +23,7 @@ void Transform::MarkDirty() {
     // A dirty transform's subtree is dirty already, so the walk stops there.
     if (dirty_) return;
     dirty_ = true;
+    ++version_;
     for (const auto& child : owner_.children()) child->transform().MarkDirty();
 }
 

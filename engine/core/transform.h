@@ -1,6 +1,8 @@
 // Position, rotation and scale of a scene object, local to its parent, with cached world values.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -33,6 +35,10 @@ public:
 
     Object& object() const { return owner_; }
 
+    /// Grows when the world pose changes (this transform's or a parent's) after it was last computed.
+    /// Read the pose, then keep the version: while the version stays the same, so does the pose.
+    uint32_t version() const { return version_; }
+
 private:
     friend class Object;
     friend class Scene;
@@ -45,6 +51,7 @@ private:
     Vec3 localScale_{1, 1, 1};
 
     mutable bool dirty_ = true;
+    uint32_t version_ = 0;
     mutable Vec3 worldPosition_{};
     mutable float worldRotation_ = 0;
     mutable Vec3 worldScale_{1, 1, 1};

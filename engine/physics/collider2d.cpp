@@ -18,6 +18,14 @@ using physics_detail::NonNegative;
 using physics_detail::ToB2;
 using physics_detail::ToVec2;
 
+namespace {
+/// The version of a transform whose world pose is computed now, so that any later change shows.
+uint32_t ComputedVersion(const Transform& t) {
+    (void)t.lossyScale();
+    return t.version();
+}
+}  // namespace
+
 void Collider2D::Fields(FieldVisitor& v) {
     Field(v, "isTrigger", isTrigger_);
     Field(v, "density", density_);
@@ -132,6 +140,7 @@ void Collider2D::Build() {
     state_.world = w;
     state_.body = body;
     state_.rigidbody = rb;
+    state_.seenVersion = ComputedVersion(transform());
 
     b2FixtureDef material;
     material.density = density_;
@@ -184,6 +193,7 @@ void Collider2D::ForgetFixture(b2Fixture* f) { std::erase(state_.fixtures, f); }
 
 // --- per step -----------------------------------------------------------------------------------
 
+
 void Collider2D::Moved() {
     b2Body* b = state_.body;
     if (b->GetType() == b2_staticBody) {
@@ -196,6 +206,7 @@ void Collider2D::Moved() {
 
 bool Collider2D::SyncPose() {
     const Object& o = object();
+    if (o.transform().version() == state_.seenVersion) return true;
     ShapeXf now;
     if (!state_.rigidbody) {
         const Transform& t = o.transform();
@@ -212,6 +223,7 @@ bool Collider2D::SyncPose() {
     } else {
         now = ComputeShapeXf(o, state_.rigidbody->object());
     }
+    state_.seenVersion = ComputedVersion(o.transform());
     if (now == state_.xf) return true;
     state_.xf = now;
     if (!UpdateShapesInPlace()) return false;

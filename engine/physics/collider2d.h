@@ -111,6 +111,7 @@ private:
         ShapeXf xf;
         Vec2 syncedPos{};      ///< own body: the transform pose the body matches
         float syncedRot = 0;
+        uint32_t seenVersion = 0;  ///< the transform's version when the pose and the map were taken
         bool live = false;     ///< between OnEnable and OnDisable
         bool builtTrigger = false;
         bool tracked = false;  ///< in the world's per-step pose check

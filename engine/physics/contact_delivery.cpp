@@ -7,9 +7,11 @@
 namespace engine {
 namespace {
 
+/// Alive and not about to go; for enter and stay also still in the world (disabling a collider or
+/// its object takes its shapes out).
 bool Usable(const Collider2D* c, bool needEnabled) {
-    if (!c || c->isDestroyed() || physics_detail::IsGoing(c->object())) return false;
-    return !needEnabled || c->isActiveAndEnabled();
+    if (!c || c->isDestroyed() || (needEnabled && !c->isBuilt())) return false;
+    return !physics_detail::IsGoing(c->object());
 }
 
 /// Calls `fn` on each active component of `o` while both colliders of the contact stay usable.

@@ -17,11 +17,15 @@ struct KinematicTriggers::Query final : b2QueryCallback {
     const KinematicTriggers& self;
     ContactPairs& pairs;
     Collider2D& c;
+    b2AABB box;  ///< around c's shapes as they are now
     uint32_t pass;
 
-    Query(const KinematicTriggers& s, ContactPairs& p, Collider2D& col, uint32_t n) : self(s), pairs(p), c(col), pass(n) {}
+    Query(const KinematicTriggers& s, ContactPairs& p, Collider2D& col, const b2AABB& b, uint32_t n)
+        : self(s), pairs(p), c(col), box(b), pass(n) {}
 
     bool ReportFixture(b2Fixture* f) override {
+        // The tree holds enlarged boxes; the fixture's own box rejects most neighbours cheaply.
+        if (!b2TestOverlap(box, f->GetAABB(0))) return true;
         Collider2D* o = ColliderOf(f);
         if (o == &c || !self.Candidate(c, *o, pairs)) return true;
         const b2Transform& xo = f->GetBody()->GetTransform();
@@ -102,7 +106,7 @@ void KinematicTriggers::Run(b2World& world, ContactPairs& pairs, const ContactFi
                 box.Combine(one);
             }
         }
-        Query q(*this, pairs, *c, pass_);
+        Query q(*this, pairs, *c, box, pass_);
         world.QueryAABB(&q, box);
     }
     processing_.clear();

@@ -59,11 +59,7 @@ void Rigidbody2D::OnEnable() {
         CreateBody();
         return;
     }
-    const Transform& t = transform();
-    const Vec3 p = t.position();
-    if (p.x != state_.syncedPos.x || p.y != state_.syncedPos.y || t.rotation() != state_.syncedRot) {
-        Teleport(p.xy(), t.rotation());
-    }
+    SyncFromTransform();
     state_.body->SetEnabled(BodyEnabled());
 }
 
@@ -80,6 +76,7 @@ void Rigidbody2D::CreateBody() {
     const Transform& t = transform();
     Vec2 p = t.position().xy();
     float r = t.rotation();
+    state_.syncedZ = t.position().z;
     if (!Finite(p) || !std::isfinite(r)) {
         physics_detail::WarnData(*this, "the transform is not finite; the body starts at the origin");
         p = {};
@@ -112,6 +109,7 @@ void Rigidbody2D::CreateBody() {
     state_.body = w->world().CreateBody(&def);
     state_.syncedPos = p;
     state_.syncedRot = r;
+    state_.seenVersion = t.version();
     state_.writtenX = def.position.x;
     state_.writtenY = def.position.y;
     state_.writtenAngle = def.angle;
@@ -189,20 +187,27 @@ void Rigidbody2D::Teleport(Vec2 position, float degrees) {
     }
 }
 
-void Rigidbody2D::PreStep(float dt) {
-    b2Body* b = state_.body;
+void Rigidbody2D::SyncFromTransform() {
     const Transform& t = transform();
     const Vec3 p = t.position();
     const float r = t.rotation();
-    if (p.x != state_.syncedPos.x || p.y != state_.syncedPos.y || r != state_.syncedRot) {
-        // Code moved the transform since the last step: the body jumps there.
-        Teleport(p.xy(), r);
-        state_.syncedPos = p.xy();
-        state_.syncedRot = r;
-        state_.writtenX = b->GetPosition().x;
-        state_.writtenY = b->GetPosition().y;
-        state_.writtenAngle = b->GetAngle();
-    }
+    state_.seenVersion = t.version();
+    state_.syncedZ = p.z;
+    if (p.x == state_.syncedPos.x && p.y == state_.syncedPos.y && r == state_.syncedRot) return;
+    // Code moved the transform since the last step: the body jumps there.
+    b2Body* b = state_.body;
+    Teleport(p.xy(), r);
+    state_.syncedPos = p.xy();
+    state_.syncedRot = r;
+    state_.writtenX = b->GetPosition().x;
+    state_.writtenY = b->GetPosition().y;
+    state_.writtenAngle = b->GetAngle();
+}
+
+void Rigidbody2D::PreStep(float dt) {
+    b2Body* b = state_.body;
+    const Transform& t = transform();
+    if (t.version() != state_.seenVersion) SyncFromTransform();
     if (!state_.hasMovePosition && !state_.hasMoveRotation) return;
 
     b2Vec2 pos = b->GetPosition();
@@ -258,11 +263,14 @@ void Rigidbody2D::WritePose() {
     const b2Vec2 p = b->GetPosition();
     const float a = b->GetAngle();
     Transform& t = transform();
-    t.SetPosition({p.x, p.y, t.position().z});
+    t.SetPosition({p.x, p.y, state_.syncedZ});
     t.SetRotation(a * kRadToDeg);
     // Read back: for a child object the round trip through its parent may differ in the last bit.
-    state_.syncedPos = t.position().xy();
+    const Vec3 back = t.position();
+    state_.syncedPos = back.xy();
+    state_.syncedZ = back.z;
     state_.syncedRot = t.rotation();
+    state_.seenVersion = t.version();
     state_.writtenX = p.x;
     state_.writtenY = p.y;
     state_.writtenAngle = a;

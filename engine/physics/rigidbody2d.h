@@ -106,7 +106,9 @@ private:
         bool live = false;          ///< between OnEnable and OnDisable
         int depth = 0;              ///< parents above, so parents write their poses first
         Vec2 syncedPos{};           ///< the transform pose the body matches
+        float syncedZ = 0;          ///< kept when the pose is written back
         float syncedRot = 0;
+        uint32_t seenVersion = 0;   ///< the transform's version when syncedPos was read
         float writtenX = 0, writtenY = 0, writtenAngle = 0;  ///< the body pose the transform shows
         bool hasMovePosition = false, hasMoveRotation = false, moving = false;
         Vec2 movePosition{};
@@ -122,6 +124,8 @@ private:
     void AttachColliders();
     void ApplyMass();
     void Teleport(Vec2 position, float degrees);
+    /// Teleports the body to its transform when code moved that since the body last matched it.
+    void SyncFromTransform();
     /// Before the world step: follows a transform moved by code and starts a pending move.
     void PreStep(float dt);
     /// After the world step: ends a kinematic move and writes a changed pose into the transform.

@@ -10,11 +10,13 @@ float FallAfter(int steps) { return 9.81f * steps * (steps + 1) / (2.0f * 3600.0
 
 TEST_F(PhysicsTest, DynamicBodyFallsWithGravityAndWritesItsTransform) {
     Object* o = Make("Ball", {2, 10});
+    o->transform().SetPosition({2, 10, 3});
     Body(o, RigidbodyType2D::Dynamic);
     Circle(o, 0.5f);
     Step(60);
     EXPECT_NEAR(o->transform().position().y, 10 - FallAfter(60), 1e-3f);
     EXPECT_FLOAT_EQ(o->transform().position().x, 2);
+    EXPECT_FLOAT_EQ(o->transform().position().z, 3) << "drawing order is kept";
     EXPECT_NEAR(o->GetComponent<Rigidbody2D>()->velocity().y, -9.81f, 1e-3f);
 }
 
@@ -48,6 +50,28 @@ TEST_F(PhysicsTest, TransformSetByCodeMovesTheBody) {
     EXPECT_NEAR(rbKin->position().x, -4, 1e-5f);
     EXPECT_NEAR(rbKin->rotation(), 30, 1e-4f);
     EXPECT_FLOAT_EQ(kin->transform().position().x, -4);
+
+    // Read back by other code before the step: still a change the body must follow.
+    kin->transform().SetPosition({2, 2, 0});
+    (void)kin->transform().position();
+    Step();
+    EXPECT_NEAR(rbKin->position().x, 2, 1e-5f);
+}
+
+TEST_F(PhysicsTest, ShapesFollowTheirObjectsMovedUnderABodyOrOnTheirOwn) {
+    Object* body = Make("Platform", {0, 0});
+    Body(body, RigidbodyType2D::Kinematic);
+    Object* part = Make("Spike", {1, 0}, body);
+    auto* spike = Circle(part, 0.25f);
+    Object* wall = Make("Wall", {5, 0});
+    auto* wallBox = Box(wall, {1, 1});
+    Step();
+    part->transform().SetLocalPosition({2, 0, 0});
+    wall->transform().SetLocalScale({3, 1, 1});
+    Step();
+    EXPECT_TRUE(spike->OverlapPoint({2, 0}));
+    EXPECT_FALSE(spike->OverlapPoint({1, 0}));
+    EXPECT_TRUE(wallBox->OverlapPoint({6.2f, 0}));
 }
 
 TEST_F(PhysicsTest, MovePositionReachesTheTargetWithinOneStepAndStopsThere) {
