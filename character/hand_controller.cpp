@@ -1,10 +1,16 @@
 #include "character/hand_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "character/game_link.h"
+#include "character/clip_animation.h"
 #include "character/node.h"
+#include "character/player_controller.h"
 #include "engine/core/engine.h"
+#include "game/game_controller.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/render/resource_library.h"
+#include "engine/render/sprite_renderer.h"
 
 void HandController::Fields(engine::FieldVisitor& v) {
     engine::Field(v, "HandMode", HandMode);
@@ -17,11 +23,23 @@ void HandController::Fields(engine::FieldVisitor& v) {
     engine::Field(v, "activeScale", activeScale);
 }
 
-void HandController::Start() { velocity = game_link::HandVelocity(); }
+void HandController::Start() {
+    render = object().GetComponentInChildren<engine::SpriteRenderer>();
+    if (GameController* game = GameController::Instance.Get()) velocity = game->GetHandVelocity();
+    if (render) initHandScale = render->transform().localScale();
+    rigidbody = object().GetComponent<engine::Rigidbody2D>();
+    animation = object().GetComponent<ClipAnimation>();
+    normalHand = engine::ResolveResourceField<engine::Sprite>(*this, "normalHand", normalHandName);
+    activeHand = engine::ResolveResourceField<engine::Sprite>(*this, "activeHand", activeHandName);
+    hitTraphand = engine::ResolveResourceField<engine::Sprite>(*this, "hitTraphand", hitTraphandName);
+}
 
 void HandController::LateUpdate() {
     Node* node = currentNode.Get();
-    if (node && node->HasHand() && !game_link::IsCurrentPlayerDropping()) SetHandToCurrentNodePos();
+    if (!node || !node->HasHand()) return;
+    const GameController* game = GameController::Instance.Get();
+    const PlayerController* player = game ? game->currentPlayerController.Get() : nullptr;
+    if (!player || !player->IsDropping()) SetHandToCurrentNodePos();
 }
 
 void HandController::MouseDown(engine::Vec2) {}
@@ -37,28 +55,48 @@ void HandController::MouseDrag(engine::Vec2 pos) {
     transform().SetPosition(h + (p - h) * t);
 }
 
+void HandController::SetCurrentNode(Node* node) { currentNode = node; }
+
+Node* HandController::GetCurrentNode() const { return currentNode.Get(); }
+
 void HandController::SetHandToPos(engine::Vec2 pos) { PlaceAt(engine::Vec3(pos.x, pos.y, 0)); }
 
 void HandController::SetHandToCurrentNodePos() { PlaceAt(currentNode->transform().position()); }
 
 void HandController::RotateHand(engine::Vec2 direction) {
-    // Local up (0, 1) turned by θ is (−sin θ, cos θ).
+    // Local up (0, 1) turned by θ counter-clockwise is (−sin θ, cos θ).
     transform().SetRotation(std::atan2(-direction.x, direction.y) * engine::kRadToDeg);
 }
 
 void HandController::SetActiveHand(bool value) {
+    if (engine::SpriteRenderer* r = render.Get()) {
+        r->SetSprite(value ? activeHand : normalHand);
+        r->transform().SetLocalScale(value ? initHandScale * activeScale : initHandScale);
+    }
     if (value) {
         if (Node* node = currentNode.Get()) node->SetHasHand(false);
     }
 }
 
-void HandController::SetHandHitTrap(bool) {}
+void HandController::SetHandHitTrap(bool value) {
+    if (value) {
+        if (engine::SpriteRenderer* r = render.Get()) r->SetSprite(hitTraphand);
+        if (ClipAnimation* clip = animation.Get()) clip->Play();
+    } else if (ClipAnimation* clip = animation.Get()) {
+        clip->Stop();
+    }
+}
 
 void HandController::MoveTarget(engine::Vec2 target, float time, NodeCallback callback) {
     engine::Runtime::Current().routines().Start(object(), SmoothLerp(target, time, std::move(callback)));
 }
 
-void HandController::SetRigidBodyKinematic(bool, float) {}
+void HandController::SetRigidBodyKinematic(bool enable, float gravityScale) {
+    engine::Rigidbody2D* rb = rigidbody.Get();
+    if (!rb) return;
+    rb->SetIsKinematic(enable);
+    if (!enable) rb->SetGravityScale(gravityScale);
+}
 
 engine::Routine HandController::SmoothLerp(engine::Vec2 target, float time, NodeCallback callback) {
     const engine::Vec3 start = transform().position();
@@ -74,9 +112,13 @@ engine::Routine HandController::SmoothLerp(engine::Vec2 target, float time, Node
     if (callback) callback(currentNode.Get());
 }
 
-void HandController::MovePointTo(engine::Vec2) {}
+void HandController::MovePointTo(engine::Vec2 pos) {
+    engine::Object* point = pointMove.Get();
+    if (!point) return;
+    if (auto* rb = point->GetComponent<engine::Rigidbody2D>()) rb->MovePosition(pos);
+}
 
 void HandController::PlaceAt(engine::Vec3 pos) {
-    if (auto* point = pointMove.Get()) point->transform().SetPosition(pos);
+    if (engine::Object* point = pointMove.Get()) point->transform().SetPosition(pos);
     transform().SetPosition(pos);
 }

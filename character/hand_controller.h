@@ -77,8 +77,8 @@ class HandController : public engine::Component {
     /// true: hit picture and the hit clip plays; false: the clip stops (the picture stays).
     void SetHandHitTrap(bool value);
     engine::Object* GetPointMove() const { return pointMove.Get(); }
-    void SetCurrentNode(Node* node) { currentNode = node; }
-    Node* GetCurrentNode() const { return currentNode.Get(); }
+    void SetCurrentNode(Node* node);
+    Node* GetCurrentNode() const;
     /// Starts a glide onto `target` (world) lasting `time` seconds (> 0); `callback` (may be empty)
     /// then gets the hand's currentNode. A running glide is not stopped.
     void MoveTarget(engine::Vec2 target, float time, NodeCallback callback);

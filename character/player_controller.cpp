@@ -1,15 +1,24 @@
 #include "character/player_controller.h"
 
 #include "character/animation_head.h"
-#include "character/game_link.h"
 #include "character/hand_controller.h"
-#include "character/node.h"
 #include "character/skeleton_animation.h"
+#include <limits>
+
+#include "audio/sound_manager.h"
 #include "engine/core/engine.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/edge_collider2d.h"
+#include "engine/render/line_renderer.h"
+#include "game/game_controller.h"
 
 void PlayerController::Fields(engine::FieldVisitor& v) {
     engine::Field(v, "leftHand", leftHand);
     engine::Field(v, "rightHand", rightHand);
+    engine::Field(v, "leftRenderer", leftRenderer);
+    engine::Field(v, "rightRenderer", rightRenderer);
+    engine::Field(v, "leftEdgeCollider2D", leftEdgeCollider2D);
+    engine::Field(v, "rightEdgeCollider2D", rightEdgeCollider2D);
     engine::Field(v, "nodeLeftHand", nodeLeftHand);
     engine::Field(v, "nodeRightHand", nodeRightHand);
     engine::Field(v, "body", body);
@@ -21,39 +30,52 @@ void PlayerController::Fields(engine::FieldVisitor& v) {
     engine::Field(v, "leftUpperLeg", leftUpperLeg);
     engine::Field(v, "leftLowerLeg", leftLowerLeg);
     engine::Field(v, "leftFoot", leftFoot);
+    engine::Field(v, "bodyBoxCollider2D", bodyBoxCollider2D);
     engine::Field(v, "limit1", limit1);
     engine::Field(v, "limit2", limit2);
     engine::Field(v, "deltaRotate", deltaRotate);
     engine::Field(v, "deltaLimitDrop", deltaLimitDrop);
+    engine::Field(v, "strainColor", strainColor);
 }
 
-void PlayerController::Start() { UpdateArm(); }
+HandController* PlayerController::GetLeftHandController() const { return leftHand.Get(); }
+
+HandController* PlayerController::GetRightHandController() const { return rightHand.Get(); }
 
 void PlayerController::Update() {
     UpdateArm();
     HandController* l = leftHand.Get();
     HandController* r = rightHand.Get();
     if (l && r) {
-        distanceTwoHands = engine::Vec2::Distance(l->transform().position().xy(), r->transform().position().xy());
+        distanceTwoHands =
+            engine::Vec2::Distance(l->transform().position().xy(), r->transform().position().xy());
     }
-    SetHandReachLimit(IsArmReachingLimit(distanceTwoHands, game_link::LimitArmLength(), Thresholds()));
+    const float armLimit = ArmLimit();
+    SetHandReachLimit(distanceTwoHands >= armLimit * limit1);
+    ShowArmStrain(armLimit);
     SetHeadAnimBasedOnArm();
     if (isHitTrap) SetHeadAnimation(AnimationHead::HIT_TRAP_2, true);
-    if (armState != prevArmState && armState == ArmState::WARNING_2) game_link::PlayScreamSound();
+    if (armState != prevArmState && armState == ArmState::WARNING_2) SoundManager::Instance()->PlayRandomAudioClip(SoundManager::Instance()->screamSounds, 1);
     CheckOverLimit();
 }
 
-void PlayerController::UpdateArm() {}
+float PlayerController::ArmLimit() const {
+    // Without a game controller (a level shown by a tool) nothing is out of reach.
+    const GameController* game = GameController::Instance.Get();
+    return game ? game->GetLimitArmLength() : std::numeric_limits<float>::infinity();
+}
 
 void PlayerController::CheckOverLimit() {
     if (isDropping) return;
-    if (IsArmOverLimit(distanceTwoHands, game_link::LimitArmLength(), Thresholds())) DropCharacter();
+    if (IsArmOverLimit(distanceTwoHands, ArmLimit(), Thresholds())) DropCharacter();
 }
 
 void PlayerController::SetHandReachLimit(bool value) {
     prevArmState = armState;
+    SetArmMaterial(value ? 1 : 0);
     if (value) {
-        armState = distanceTwoHands >= game_link::LimitArmLength() * limit2 ? ArmState::WARNING_2 : ArmState::WARNING_1;
+        armState = distanceTwoHands >= ArmLimit() * limit2 ? ArmState::WARNING_2
+                                                                            : ArmState::WARNING_1;
     } else {
         armState = ArmState::NORMAL;
     }
@@ -79,51 +101,14 @@ void PlayerController::SetAnimation(std::string_view, bool) {}
 void PlayerController::HeadFolowMovingHand(HandController* handmove) {
     SkeletonAnimation* head = skeletonHead.Get();
     if (!head || !handmove) return;
-    const bool right = handmove->transform().position().x >= head->transform().position().x;
-    head->transform().SetLocalScale(engine::Vec3(right ? 1.0f : -1.0f, 1, 1));
-}
-
-void PlayerController::DropCharacter() {
-    engine::Log::Info("Nhan vat drop");
-    isDropping = true;
-    SetKinematicAll(false, 2);
-    SetHandKinematic(false, 5);
-    EnableBoxCollider(true);
-    FixLeg();
-    game_link::CheckEnd();
-    game_link::PlayDropHandSound();
-}
-
-void PlayerController::CheckAutoReleaseHand() {
-    Node* l = leftHand ? leftHand->GetCurrentNode() : nullptr;
-    Node* r = rightHand ? rightHand->GetCurrentNode() : nullptr;
-    if (l && r && l->GetNodeType() == NodeType::Finish && r->GetNodeType() == NodeType::Finish) {
-        engine::Runtime::Current().routines().Start(object(), DelayDropCharacter());
-    }
-}
-
-engine::Routine PlayerController::DelayDropCharacter() {
-    isDropping = true;
-    co_await engine::WaitSeconds{game_link::DelayAtNodeFinish()};
-    DropCharacter();
+    const bool toRight = handmove->transform().position().x >= head->transform().position().x;
+    head->transform().SetLocalScale(engine::Vec3(toRight ? 1.0f : -1.0f, 1, 1));
 }
 
 void PlayerController::HandleHitTrap() {
     isHitTrap = true;
-    game_link::PlayHitTrapSound();
+    SoundManager* sound = SoundManager::Instance();
+    sound->PlaySFX(sound->hitTrapSound, 1);
 }
 
 void PlayerController::OnRevive() { isHitTrap = false; }
-
-void PlayerController::SetKinematicAll(bool, float) {}
-
-void PlayerController::SetHandKinematic(bool enable, float gravityScale) {
-    if (auto* l = leftHand.Get()) l->SetRigidBodyKinematic(enable, gravityScale);
-    if (auto* r = rightHand.Get()) r->SetRigidBodyKinematic(enable, gravityScale);
-}
-
-void PlayerController::EnableBoxCollider(bool) {}
-
-void PlayerController::FixLeg() {}
-
-void PlayerController::FixFoot() {}

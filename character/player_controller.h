@@ -92,8 +92,8 @@ class PlayerController : public engine::Component {
     void FixLeg();
     /// Straightens the feet; only while dropping.
     void FixFoot();
-    HandController* GetLeftHandController() const { return leftHand.Get(); }
-    HandController* GetRightHandController() const { return rightHand.Get(); }
+    HandController* GetLeftHandController() const;
+    HandController* GetRightHandController() const;
     bool IsDropping() const { return isDropping; }
 
     /// The grading thresholds as currently set.
@@ -101,6 +101,8 @@ class PlayerController : public engine::Component {
     const std::vector<engine::Handle<engine::Rigidbody2D>>& RigidBodies() const { return _rigidbody2Ds; }
 
 private:
+    /// L, world units.
+    float ArmLimit() const;
     void SetArmMaterial(size_t index);
     void ShowArmStrain(float armLimit);
 

@@ -1,5 +1,8 @@
-// Registers the character's component kinds so data files can name them.
+// Registers the character's component kinds so data files can name them, and bakes the pictures
+// its prefabs name.
 #pragma once
 
-/// Call once at start-up, before any template is loaded. Repeating it is harmless.
+/// Call once at start-up, before any template is loaded; repeating it is harmless. Registers
+/// HandController, Node, NodeLook, PlayerController, SkeletonAnimation, ClipAnimation, PulseGlow,
+/// Balance, FootCheck, LineUpdate and IgnoreCollision, then runs BakeCharacterArt().
 void RegisterCharacterComponents();

@@ -1,0 +1,88 @@
+// Letting go: the ragdoll switch-over, the straightened legs and feet, and the timed drop from two
+// finish nodes.
+#include "character/hand_controller.h"
+#include "character/node.h"
+#include "character/player_controller.h"
+#include "audio/sound_manager.h"
+#include "engine/core/engine.h"
+#include "game/game_controller.h"
+#include "game/level.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/hinge_joint2d.h"
+#include "engine/physics/rigidbody2d.h"
+
+namespace {
+
+/// Sets a limb's angle and holds it there; `unlimit` also frees its hinge so the pose can be reached.
+void StraightenLimb(engine::Object* limb, float degrees, bool unlimit) {
+    if (!limb) return;
+    if (unlimit) {
+        if (auto* hinge = limb->GetComponent<engine::HingeJoint2D>()) hinge->SetUseLimits(false);
+    }
+    if (auto* rb = limb->GetComponent<engine::Rigidbody2D>()) {
+        rb->SetRotation(degrees);
+        rb->SetFreezeRotation(true);
+    }
+}
+
+}  // namespace
+
+void PlayerController::DropCharacter() {
+    engine::Log::Info("Nhan vat drop");
+    isDropping = true;
+    SetKinematicAll(false, 2);
+    SetHandKinematic(false, 5);
+    EnableBoxCollider(true);
+    FixLeg();
+    if (GameController* game = GameController::Instance.Get()) {
+        if (Level* level = game->GetCurrentLevel()) level->CheckEnd();
+    }
+    SoundManager* sound = SoundManager::Instance();
+    sound->PlaySFX(sound->dropHandSound, 1);
+}
+
+void PlayerController::CheckAutoReleaseHand() {
+    Node* l = leftHand ? leftHand->GetCurrentNode() : nullptr;
+    Node* r = rightHand ? rightHand->GetCurrentNode() : nullptr;
+    if (l && r && l->GetNodeType() == NodeType::Finish && r->GetNodeType() == NodeType::Finish) {
+        engine::Runtime::Current().routines().Start(object(), DelayDropCharacter());
+    }
+}
+
+engine::Routine PlayerController::DelayDropCharacter() {
+    isDropping = true;
+    const GameController* game = GameController::Instance.Get();
+    co_await engine::WaitSeconds{game ? game->GetDelayAtNodeFinish() : 1.5f};
+    DropCharacter();
+}
+
+void PlayerController::SetKinematicAll(bool value, float gravityScale) {
+    for (const auto& handle : _rigidbody2Ds) {
+        engine::Rigidbody2D* rb = handle.Get();
+        if (!rb || !rb->object().CompareTag("Player")) continue;
+        rb->SetIsKinematic(value);
+        rb->SetGravityScale(gravityScale);
+    }
+}
+
+void PlayerController::SetHandKinematic(bool enable, float gravityScale) {
+    if (HandController* l = leftHand.Get()) l->SetRigidBodyKinematic(enable, gravityScale);
+    if (HandController* r = rightHand.Get()) r->SetRigidBodyKinematic(enable, gravityScale);
+}
+
+void PlayerController::EnableBoxCollider(bool value) {
+    if (engine::BoxCollider2D* box = bodyBoxCollider2D.Get()) box->SetEnabled(value);
+}
+
+void PlayerController::FixLeg() {
+    StraightenLimb(rightUpperLeg.Get(), 25, false);
+    StraightenLimb(rightLowerLeg.Get(), 0, true);
+    StraightenLimb(leftUpperLeg.Get(), -25, false);
+    StraightenLimb(leftLowerLeg.Get(), 0, true);
+}
+
+void PlayerController::FixFoot() {
+    if (!isDropping) return;
+    StraightenLimb(rightFoot.Get(), 0, true);
+    StraightenLimb(leftFoot.Get(), 0, true);
+}
