@@ -3,7 +3,6 @@
 #include <string>
 
 #include "audio/sound_manager.h"
-#include "character/character_art.h"
 #include "engine/assets/json_field_reader.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template_loader.h"
@@ -69,7 +68,6 @@ engine::Object* LoadEffectTemplate(engine::Scene& scene, engine::Object& templat
 void BuildMainScene(engine::Scene& scene) { BuildMainScene(scene, MainSceneDef{}); }
 
 void BuildMainScene(engine::Scene& scene, const MainSceneDef& def) {
-    BakeCharacterArt();  // the character and node prefabs name these pictures
     engine::Object* cameraObject = Inactive(scene, "Main Camera");
     cameraObject->SetTag("MainCamera");
     cameraObject->transform().SetPosition({0, 0, -10});

@@ -6,15 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/sound_manager.h"
-#include "character/balance.h"
-#include "character/clip_animation.h"
-#include "character/foot_check.h"
-#include "character/ignore_collision.h"
-#include "character/line_update.h"
-#include "character/node_look.h"
-#include "character/pulse_glow.h"
-#include "character/skeleton_animation.h"
-#include "engine/core/component_registry.h"
 #include "character/hand_controller.h"
 #include "character/node.h"
 #include "character/player_controller.h"
@@ -41,16 +32,6 @@ namespace game_test {
 
 using nlohmann::json;
 
-namespace {
-
-/// The character's kinds, as its prefabs name them; RegisterCharacterComponents does not list them yet.
-template <class... Kinds>
-void RegisterKinds() {
-    (engine::ComponentRegistry::Register<Kinds>(), ...);
-}
-
-}  // namespace
-
 LevelSpec StandardLevel(int number) {
     LevelSpec spec;
     spec.number = number;
@@ -61,7 +42,7 @@ LevelSpec StandardLevel(int number) {
 std::string LevelJson(const LevelSpec& spec) {
     const std::string name = "Level" + std::to_string(spec.number);
     json nodes = json::array(), children = json::array(), lines = json::array();
-    children.push_back({{"prefab", "Prefabs/TestCharacter"},
+    children.push_back({{"prefab", "Prefabs/Character"},
                         {"name", "Character"},
                         {"position", {0, 0}},
                         {"overrides",
@@ -100,11 +81,8 @@ void GameFixture::SetUp() {
     root_ = std::filesystem::temp_directory_path() / folder;
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "Levels");
-    const std::filesystem::path source(HANDHOLD_SOURCE_DIR);
-    std::filesystem::copy(source / "assets/Prefabs", root_ / "Prefabs", std::filesystem::copy_options::recursive);
-    // A plain character (hands, drag points, a hanging body) keeps these tests about the game flow.
-    std::filesystem::copy(source / "tests/game/data/Prefabs", root_ / "Prefabs",
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(std::filesystem::path(HANDHOLD_SOURCE_DIR) / "assets/Prefabs", root_ / "Prefabs",
+                          std::filesystem::copy_options::recursive);
     engine::Resources::SetRoot(root_);
 
     engine::Log::SetStdout(false);
@@ -124,8 +102,6 @@ void GameFixture::SetUp() {
     runtime_ = std::make_unique<engine::Runtime>();
     engine::RegisterEngineComponents();
     RegisterGameComponents();
-    RegisterKinds<PlayerController, HandController, Node, NodeLook, PulseGlow, ClipAnimation, SkeletonAnimation,
-                  Balance, FootCheck, IgnoreCollision, LineUpdate>();
     runtime_->AddSystem(std::make_unique<engine::Input>());
     runtime_->AddSystem(std::make_unique<engine::PhysicsWorld>());
     runtime_->AddSystem(std::make_unique<engine::TweenManager>());

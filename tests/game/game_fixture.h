@@ -1,5 +1,5 @@
 // A headless game for behaviour tests: the main scene over a throw-away assets folder holding the
-// shipped prefabs, a plain test character and the test's own level files, a pointer driven in world coordinates, and the log
+// shipped prefabs and the test's own level files, a pointer driven in world coordinates, and the log
 // lines stamped with their frame.
 #pragma once
 

@@ -17,9 +17,8 @@
 
 namespace {
 
-/// Every level file in the assets folder loads without a single error line. Disabled until
-/// RegisterCharacterComponents registers the kinds the character and grab node prefabs name.
-TEST(ShippedLevels, DISABLED_EveryLevelFileLoadsCleanly) {
+/// Every level file in the assets folder loads without a single error line.
+TEST(ShippedLevels, EveryLevelFileLoadsCleanly) {
     engine::Log::SetStdout(false);
     std::vector<std::string> errors;
     const int listener = engine::Log::AddListener([&](engine::LogLevel level, std::string_view m, std::string_view) {
