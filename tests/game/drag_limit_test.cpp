@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "character/node.h"
-#include "game/level.h"
-#include "engine/render/line_renderer.h"
 #include "character/hand_controller.h"
+#include "character/node.h"
 #include "engine/core/object.h"
+#include "engine/render/line_renderer.h"
 #include "game/drag_limit.h"
 #include "game/game_controller.h"
+#include "game/level.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
