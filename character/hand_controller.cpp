@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "character/clip_animation.h"
 #include "character/node.h"
 #include "character/player_controller.h"
+#include "engine/anim/clip_animation.h"
 #include "engine/core/engine.h"
 #include "game/game_controller.h"
 #include "engine/physics/rigidbody2d.h"
@@ -28,7 +28,8 @@ void HandController::Start() {
     if (GameController* game = GameController::Instance.Get()) velocity = game->GetHandVelocity();
     if (render) initHandScale = render->transform().localScale();
     rigidbody = object().GetComponent<engine::Rigidbody2D>();
-    animation = object().GetComponent<ClipAnimation>();
+    animation = object().GetComponent<engine::ClipAnimation>();
+    restScale_ = transform().localScale();
     normalHand = engine::ResolveResourceField<engine::Sprite>(*this, "normalHand", normalHandName);
     activeHand = engine::ResolveResourceField<engine::Sprite>(*this, "activeHand", activeHandName);
     hitTraphand = engine::ResolveResourceField<engine::Sprite>(*this, "hitTraphand", hitTraphandName);
@@ -81,9 +82,11 @@ void HandController::SetActiveHand(bool value) {
 void HandController::SetHandHitTrap(bool value) {
     if (value) {
         if (engine::SpriteRenderer* r = render.Get()) r->SetSprite(hitTraphand);
-        if (ClipAnimation* clip = animation.Get()) clip->Play();
-    } else if (ClipAnimation* clip = animation.Get()) {
+        if (engine::ClipAnimation* clip = animation.Get()) clip->Play();
+    } else if (engine::ClipAnimation* clip = animation.Get()) {
         clip->Stop();
+        // The clip stops wherever it is; the hand goes back to its own size.
+        transform().SetLocalScale(restScale_);
     }
 }
 

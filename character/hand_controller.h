@@ -16,13 +16,13 @@
 
 namespace engine {
 class Object;
+class ClipAnimation;
 class Rigidbody2D;
 class SpriteRenderer;
 struct Sprite;
 }  // namespace engine
 
 class Node;
-class ClipAnimation;
 
 /// Which hand; informative only.
 enum class HandMode { LEFT = 0, RIGHT = 1 };
@@ -55,8 +55,8 @@ class HandController : public engine::Component {
     /// Size factor while dragged.
     float activeScale = 1.15f;
     engine::Handle<engine::Rigidbody2D> rigidbody;
-    /// The hit clip; found on the hand's object on the first frame.
-    engine::Handle<ClipAnimation> animation;
+    /// The hit clip (its default clip); found on the hand's object on the first frame.
+    engine::Handle<engine::ClipAnimation> animation;
 
     void Fields(engine::FieldVisitor& v) override;
     void Start() override;
@@ -86,6 +86,9 @@ class HandController : public engine::Component {
     void SetRigidBodyKinematic(bool enable, float gravityScale);
 
 private:
+    /// The hand object's own scale at the first frame: the hit clip pulses it.
+    engine::Vec3 restScale_{1, 1, 1};
+
     engine::Routine SmoothLerp(engine::Vec2 target, float time, NodeCallback callback);
     void MovePointTo(engine::Vec2 pos);
     void PlaceAt(engine::Vec3 pos);

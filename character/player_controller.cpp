@@ -2,10 +2,10 @@
 
 #include "character/animation_head.h"
 #include "character/hand_controller.h"
-#include "character/skeleton_animation.h"
 #include <limits>
 
 #include "audio/sound_manager.h"
+#include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/edge_collider2d.h"
@@ -90,16 +90,16 @@ void PlayerController::SetHeadAnimBasedOnArm() {
 }
 
 void PlayerController::SetHeadAnimation(std::string_view animationName, bool loop) {
-    SkeletonAnimation* head = skeletonHead.Get();
+    engine::SkeletonAnimation* head = skeletonHead.Get();
     if (!head) return;
-    head->SetAnimation(0, animationName);
+    head->SetAnimationName(animationName);
     head->loop = loop;
 }
 
 void PlayerController::SetAnimation(std::string_view, bool) {}
 
 void PlayerController::HeadFolowMovingHand(HandController* handmove) {
-    SkeletonAnimation* head = skeletonHead.Get();
+    engine::SkeletonAnimation* head = skeletonHead.Get();
     if (!head || !handmove) return;
     const bool toRight = handmove->transform().position().x >= head->transform().position().x;
     head->transform().SetLocalScale(engine::Vec3(toRight ? 1.0f : -1.0f, 1, 1));

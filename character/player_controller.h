@@ -20,11 +20,11 @@ class LineRenderer;
 class EdgeCollider2D;
 class BoxCollider2D;
 class Rigidbody2D;
+class SkeletonAnimation;
 struct Material;
 }  // namespace engine
 
 class HandController;
-class SkeletonAnimation;
 
 class PlayerController : public engine::Component {
     ENGINE_COMPONENT(PlayerController)
@@ -38,7 +38,8 @@ class PlayerController : public engine::Component {
     engine::Handle<engine::Object> nodeLeftHand, nodeRightHand;
     /// The arms' common start point on the body (the shoulders).
     engine::Handle<engine::Object> body;
-    engine::Handle<SkeletonAnimation> skeletonHead;
+    /// The animated head; its own object carries the mirror scale.
+    engine::Handle<engine::SkeletonAnimation> skeletonHead;
     /// Material names in data files: [0] at rest, [1] while warning. At least 2.
     std::vector<std::string> materialNames;
     std::vector<std::shared_ptr<engine::Material>> materials;

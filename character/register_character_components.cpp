@@ -2,16 +2,15 @@
 
 #include "character/balance.h"
 #include "character/character_art.h"
-#include "character/clip_animation.h"
 #include "character/foot_check.h"
 #include "character/hand_controller.h"
 #include "character/ignore_collision.h"
+#include "character/line_outline.h"
 #include "character/line_update.h"
 #include "character/node.h"
 #include "character/node_look.h"
 #include "character/player_controller.h"
 #include "character/pulse_glow.h"
-#include "character/skeleton_animation.h"
 #include "engine/core/component_registry.h"
 
 void RegisterCharacterComponents() {
@@ -20,12 +19,11 @@ void RegisterCharacterComponents() {
     ComponentRegistry::Register<Node>();
     ComponentRegistry::Register<NodeLook>();
     ComponentRegistry::Register<PlayerController>();
-    ComponentRegistry::Register<SkeletonAnimation>();
-    ComponentRegistry::Register<ClipAnimation>();
     ComponentRegistry::Register<PulseGlow>();
     ComponentRegistry::Register<Balance>();
     ComponentRegistry::Register<FootCheck>();
     ComponentRegistry::Register<LineUpdate>();
+    ComponentRegistry::Register<LineOutline>();
     ComponentRegistry::Register<IgnoreCollision>();
     BakeCharacterArt();
 }

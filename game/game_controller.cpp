@@ -115,13 +115,16 @@ void GameController::HandleMouseDown() {
     sm->PlaySFX(sm->handOpen, 1);
 }
 
+engine::Vec2 GameController::DragTarget() const {
+    const engine::Vec3 p = GetMousePosition();
+    return ClampToArmLimit({p.x - deltaX, p.y - deltaY}, PositionOf(*otherHandController), GetLimitArmLength());
+}
+
 void GameController::HandleMouseDrag() {
     HandController* current = currentHandController.Get();
     HandController* other = otherHandController.Get();
     if (!current || !other) return;
-    const engine::Vec3 p = GetMousePosition();
-    const engine::Vec2 t = ClampToArmLimit({p.x - deltaX, p.y - deltaY}, PositionOf(*other), GetLimitArmLength());
-    current->MouseDrag(t);
+    current->MouseDrag(DragTarget());
     if (Level* level = currentLevel.Get()) level->CheckFocusNode(current, other);
     if (PlayerController* pc = currentPlayerController.Get()) pc->HeadFolowMovingHand(current);
 }

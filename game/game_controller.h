@@ -124,6 +124,9 @@ class GameController : public engine::Component {
     // Input steps, public for tests.
     void HandleMouseDown();
     void HandleMouseDrag();
+    /// Where the dragged hand is sent for the pointer now: the pointer less the touch-down offset,
+    /// held within the arm limit of the other hand (world x, y). Needs a picked hand pair.
+    engine::Vec2 DragTarget() const;
     void HandleMouseUp();
     /// The UI hit test at the pointer's screen position.
     bool IsPointerOverUIObject() const;

@@ -37,6 +37,7 @@ struct EnumNames<ScrollMovement> {
 /// down with `spacing` between them; in a grid (`columns` > 1) the cells share the width equally.
 /// Only the rows that touch the viewport exist, plus `bufferRows` on each side. Pointer drags come
 /// from the UI input; the motion uses unscaled time, so lists scroll while the game is paused.
+/// A copy of a filled list keeps the copied rows as plain children: copy lists before filling them.
 class ScrollList final : public Component {
     ENGINE_COMPONENT(ScrollList)
 
@@ -80,6 +81,7 @@ class ScrollList final : public Component {
     void JumpToRow(int index, float viewportOffset = 0, float rowOffset = 0);
 
     float scrollPosition() const { return s_->offset; }
+    /// Clamped to 0..maxScrollPosition(); stops any fling or drag and updates the rows at once.
     void SetScrollPosition(float position);
     float normalizedPosition() const;
     void SetNormalizedPosition(float t);

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "character/node.h"
-#include "game/level.h"
-#include "engine/render/line_renderer.h"
 #include "character/hand_controller.h"
+#include "character/node.h"
 #include "engine/core/object.h"
+#include "engine/render/line_renderer.h"
 #include "game/drag_limit.h"
 #include "game/game_controller.h"
+#include "game/level.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -34,33 +34,31 @@ TEST(DragLimit, ClampsOntoTheCircleOnTheLineTowardTheTarget) {
 class DragTest : public game_test::GameFixture {
 protected:
     /// Picks the left hand at its own position and drags the finger far up-left of the right hand.
-    /// Returns where the drag point got to; `finger` gets the drag target before the limit (the
-    /// finger less the offset taken at touch down).
-    Vec2 DragFarAway(Vec2& target) {
+    /// Returns the drag target; `unclamped` gets the finger less the offset taken at touch down.
+    Vec2 DragFarAway(Vec2& unclamped) {
         Down(LeftHand()->transform().position().xy());
         Frames(1);
         const Vec2 finger = RightHand()->transform().position().xy() + Vec2{-30, 40};
-        target = finger - Vec2{controller().deltaX, controller().deltaY};
         Move(finger);
-        Frames(3);
-        return LeftHand()->GetPointMove()->transform().position().xy();
+        Frames(1);
+        unclamped = finger - Vec2{controller().deltaX, controller().deltaY};
+        return controller().DragTarget();
     }
-    /// The drag point is on the circle of `radius` around the other hand, on the line toward `target`.
-    void ExpectOnCircleToward(Vec2 point, Vec2 target, float radius) {
+    /// `target` is on the circle of `radius` around the other hand, on the line toward `toward`.
+    void ExpectOnCircleToward(Vec2 target, Vec2 toward, float radius) {
         const Vec2 other = RightHand()->transform().position().xy();
-        const Vec2 expected = other + (target - other).Normalized() * radius;
-        EXPECT_NEAR(Vec2::Distance(point, other), radius, 1e-3f);
-        EXPECT_NEAR(point.x, expected.x, 1e-3f);
-        EXPECT_NEAR(point.y, expected.y, 1e-3f);
+        const Vec2 expected = other + (toward - other).Normalized() * radius;
+        EXPECT_NEAR(Vec2::Distance(target, other), radius, 1e-4f);
+        EXPECT_NEAR(target.x, expected.x, 1e-4f);
+        EXPECT_NEAR(target.y, expected.y, 1e-4f);
     }
 };
 
 TEST_F(DragTest, DragTargetStopsExactlyAtTheArmLimitAndDoublesAfterRevive) {
     WriteLevel(game_test::StandardLevel());
     ASSERT_TRUE(StartGame(2));
-    Vec2 target;
-    const Vec2 point = DragFarAway(target);
-    ExpectOnCircleToward(point, target, kLimit);
+    Vec2 unclamped;
+    ExpectOnCircleToward(DragFarAway(unclamped), unclamped, kLimit);
 
     // A trap strikes while the finger is still down; the player revives.
     level()->LoseByTrap(nullptr);
@@ -69,13 +67,25 @@ TEST_F(DragTest, DragTargetStopsExactlyAtTheArmLimitAndDoublesAfterRevive) {
     Up();
     Frames(2);
 
-    const Vec2 doubled = DragFarAway(target);
+    const Vec2 doubled = DragFarAway(unclamped);
     EXPECT_EQ(controller().currentHandController.Get(), LeftHand()) << "the new touch was accepted";
-    ExpectOnCircleToward(doubled, target, 2 * kLimit);
+    ExpectOnCircleToward(doubled, unclamped, 2 * kLimit);
 
     // The next load sets the limit back.
     controller().OnResetLevel(false);
     EXPECT_FLOAT_EQ(controller().GetLimitArmLength(), kLimit);
+}
+
+TEST_F(DragTest, AFingerWithinTheLimitIsFollowedAsIs) {
+    WriteLevel(game_test::StandardLevel());
+    ASSERT_TRUE(StartGame(2));
+    Down({-0.5f, 0.2f});  // 0.5 right of the left hand: the offset is kept
+    Frames(1);
+    Move({-1.0f, 1.2f});
+    Frames(1);
+    const Vec2 target = controller().DragTarget();
+    EXPECT_NEAR(target.x, -1.5f, 1e-3f);
+    EXPECT_NEAR(target.y, 1.0f, 1e-3f);
 }
 
 }  // namespace

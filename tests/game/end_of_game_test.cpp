@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "character/node.h"
-#include "ui/view_controller.h"
-#include "engine/render/line_renderer.h"
 #include "character/hand_controller.h"
+#include "character/node.h"
 #include "character/player_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/line_renderer.h"
 #include "game/game_controller.h"
 #include "game/game_manager.h"
 #include "game/hand_tutorial.h"
@@ -18,6 +17,7 @@
 #include "tests/game/game_fixture.h"
 #include "ui/fade_scene.h"
 #include "ui/gameplay/gameplay_view.h"
+#include "ui/view_controller.h"
 
 namespace {
 

@@ -81,8 +81,9 @@ TEST_F(InputTest, TouchesAreIgnoredWhileATrapHitIsHandledOrAnEndIsSettled) {
 TEST_F(InputTest, ReleasingWithNoNodeInReachDropsTheCharacter) {
     Down({1, 0});
     Frames(1);
-    Move({4, -1});
-    Frames(30);  // the right hand chases the finger away from every node
+    RightHand()->SetHandToPos({2.5f, -1.5f});  // carried away from every node
+    Move({2.5f, -1.5f});
+    Frames(1);
     Up();
     Frames(1);
     EXPECT_TRUE(level()->GetPlayerController()->IsDropping());

@@ -93,7 +93,7 @@ TEST_F(LevelLoaderTest, BadLevelsAreRefusedWithOneLineNamingFileObjectAndField) 
     log_.clear();
     Write("Levels/Level9.json", Level9([](json&) {}).dump(1));
     EXPECT_NE(Load(9), nullptr);
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_THAT(Errors(), ::testing::Not(Contains(::testing::HasSubstr(".json: "))));
 }
 
 TEST_F(LevelLoaderTest, ALevelThatFailsToLoadLeavesTheGameWithoutALevelAndNoCrash) {

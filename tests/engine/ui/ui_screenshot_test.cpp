@@ -95,5 +95,34 @@ TEST_F(UIScreenshotTest, PanelTextBarAndButtonLandOnTheirPixels) {
     EXPECT_EQ(title->rebuildCount(), rebuilds + 1);
 }
 
+TEST_F(UIScreenshotTest, ScrollListClipsItsRowsToTheViewport) {
+    panel->object().SetActive(false);
+    // A 200-unit viewport (100 px, screen y 430..530) over a column of red rows 150 units tall.
+    Image* viewport = Box("Viewport", nullptr, {0.5f, 0.5f}, {}, {600, 200}, kPanel);
+    auto tpl = Object::CreateDetached("Row");
+    tpl->AddComponent<RectTransform>();
+    tpl->AddComponent<Image>()->color = Color(1, 0, 0, 1);
+    struct Rows final : ScrollListDataSource {
+        int GetRowCount() override { return 10; }
+        float GetRowSize(int) override { return 150; }
+        void FillRow(Object&, int) override {}
+    } rows;
+    ScrollList* list = viewport->object().AddComponent<ScrollList>();
+    list->rowTemplate = tpl.get();
+    list->spacing = {0, 20};
+    list->SetDataSource(&rows);
+    list->ReloadData();
+    list->SetScrollPosition(100);  // row 0 ends 50 units into the viewport, row 1 starts 70 below it
+    Box("After", nullptr, {0, 0}, {0, 0}, {100, 100}, kButton);  // drawn after the list, outside it
+
+    const Raster frame = renderer->CaptureFrame();
+    EXPECT_TRUE(ColorNear(frame.At(270, 435), {255, 0, 0, 255})) << "row 0 inside the viewport";
+    EXPECT_TRUE(ColorNear(frame.At(270, 460), ToRgba8(kPanel))) << "the gap between rows";
+    EXPECT_TRUE(ColorNear(frame.At(270, 500), {255, 0, 0, 255})) << "row 1";
+    EXPECT_TRUE(ColorNear(frame.At(270, 425), ToRgba8(kBack))) << "row 0 clipped above the viewport";
+    EXPECT_TRUE(ColorNear(frame.At(270, 540), ToRgba8(kBack))) << "row 1 clipped below it";
+    EXPECT_TRUE(ColorNear(frame.At(25, 935), ToRgba8(kButton))) << "the clip is lifted after the list";
+}
+
 }  // namespace
 }  // namespace engine::testing

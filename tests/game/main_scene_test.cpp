@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "audio/sound_manager.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/prefs/prefs.h"
+#include "engine/register_engine_components.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tween_manager.h"
+#include "game/game_controller.h"
+#include "game/game_manager.h"
+#include "game/level_loader.h"
+#include "game/main_scene.h"
+#include "game/register_game_components.h"
+#include "ui/loading_screen.h"
+#include "ui/rating/rate_controller.h"
+#include "ui/view_controller.h"
+
+namespace {
+
+class MainSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameController::Instance.Reset();
+        GameManager::ResetInstance();
+        SoundManager::ResetInstance();
+        RateController::instance.Reset();
+        LoadingScreen::isLoadingComplete = false;
+        engine::Prefs::Install(engine::PrefsStore::OpenInMemory());
+        engine::Log::SetStdout(false);
+        listener_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view m, std::string_view) {
+            if (level != engine::LogLevel::Info) problems_.emplace_back(m);
+        });
+        engine::RegisterEngineComponents();
+        RegisterGameComponents();
+        runtime_.AddSystem(std::make_unique<engine::TweenManager>());
+        engine::AudioSystemDef audio;
+        audio.openDevice = false;
+        runtime_.AddSystem(std::make_unique<engine::AudioSystem>(audio));
+    }
+    void TearDown() override {
+        engine::Log::RemoveListener(listener_);
+        engine::Log::SetStdout(true);
+        engine::Prefs::Reset();
+    }
+
+    engine::Runtime runtime_;
+    std::vector<std::string> problems_;
+    int listener_ = 0;
+};
+
+TEST_F(MainSceneTest, BuildsTheLongLivedObjectsWiredAsTheirCreationStepsExpect) {
+    BuildMainScene(runtime_.scene());
+    EXPECT_THAT(problems_, ::testing::IsEmpty());
+
+    GameController* gc = GameController::Instance.Get();
+    ASSERT_NE(gc, nullptr);
+    EXPECT_NE(gc->_loadLevel.Get(), nullptr) << "the loader sits on the controller's object";
+    EXPECT_GT(gc->GetLimitArmLength(), 0);
+    EXPECT_EQ(gc->defaultCameraPosition, engine::Camera::main()->transform().position());
+    for (const auto* vfx : {&gc->trapHitVfx, &gc->brokenTrapVfx, &gc->getItemVfx}) {
+        ASSERT_TRUE(*vfx);
+        EXPECT_FALSE((*vfx)->activeInHierarchy()) << "templates never run";
+        EXPECT_TRUE((*vfx)->activeSelf()) << "so their copies start active";
+    }
+    ASSERT_TRUE(gc->winVfx);
+    EXPECT_FALSE(gc->winVfx->activeSelf());
+
+    GameManager* gm = GameManager::Instance();
+    ViewController* views = gm->GetViewController();
+    ASSERT_NE(views, nullptr);
+    EXPECT_EQ(views->GetViewState(), ViewState::None);
+    EXPECT_FALSE(views->gamePlay->activeSelf()) << "the views start hidden behind the loading screen";
+    EXPECT_TRUE(views->loading->object().activeInHierarchy());
+    EXPECT_NE(RateController::instance.Get(), nullptr);
+
+    SoundManager* sm = SoundManager::Instance();
+    EXPECT_EQ(sm->sfxSourcePool.size(), 5u);
+    ASSERT_TRUE(sm->winSound.clip);
+    EXPECT_EQ(sm->winSound.clip->name(), "win");
+    EXPECT_EQ(sm->screamSounds.size(), 4u);
+    ASSERT_TRUE(sm->musicGamePlay.clip);
+    EXPECT_TRUE(sm->bgmAudioSource);
+    EXPECT_TRUE(sm->envAudioSource);
+}
+
+TEST_F(MainSceneTest, TheLoadingScreenHandsOverToTheCurrentLevelAfterTenSeconds) {
+    BuildMainScene(runtime_.scene());
+    for (int i = 0; i < 600; ++i) runtime_.Frame(1.0 / 60);
+    ViewController* views = GameManager::Instance()->GetViewController();
+    EXPECT_EQ(views->GetViewState(), ViewState::None);
+    EXPECT_FALSE(LoadingScreen::isLoadingComplete);
+    runtime_.Frame(1.0 / 60);
+    EXPECT_TRUE(LoadingScreen::isLoadingComplete);
+    EXPECT_EQ(views->GetViewState(), ViewState::GamePlay);
+    EXPECT_TRUE(views->gamePlay->activeSelf());
+    EXPECT_TRUE(SoundManager::Instance()->bgmAudioSource->isPlaying()) << "the gameplay music";
+}
+
+}  // namespace
