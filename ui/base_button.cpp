@@ -4,8 +4,9 @@
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
 
-void BaseButton::Awake() {
-    engine::Button::Awake();
+BaseButton::BaseButton() { onClick.AddListener([this] { HandleClick(); }); }
+
+BaseButton::BaseButton(const BaseButton& other) : engine::Button(other), isEffect(false) {
     onClick.AddListener([this] { HandleClick(); });
 }
 

@@ -9,9 +9,10 @@ class BaseButton : public engine::Button {
     /// A pulse is running.
     bool isEffect = false;
 
-    /// Links the button and binds HandleClick first on its own click event, so the sound comes before
-    /// the screens' handlers.
-    void Awake() override;
+    /// Binds HandleClick on its own click event at creation (and on every copy, whose event starts
+    /// empty), so the sound comes before any handler the screens add.
+    BaseButton();
+    BaseButton(const BaseButton& other);
 
     /// The click handler bound at creation: plays the click sound.
     void HandleClick();

@@ -1,6 +1,9 @@
 // The game's button: the click sound before the screens' own handlers, and the pulse.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -32,6 +35,19 @@ TEST_F(BaseButtonTest, EveryClickSoundsBeforeTheScreensHandler) {
     EXPECT_EQ(soundsAtHandler, 1);
     ASSERT_TRUE(Tap("ButtonTest"));
     EXPECT_EQ(Count("audio play ui_click"), 2);
+}
+
+TEST_F(BaseButtonTest, TheHudsButtonsSoundBeforeTheyAct) {
+    Play();
+    engine::Log::EnableTrace("audio,ads");
+    ASSERT_TRUE(Tap("ButtonHint"));
+    std::vector<std::string> lines;
+    for (const auto& l : log_) {
+        if (l.message.find("ui_click") != std::string::npos || l.message.find("ShowRewarded") != std::string::npos) {
+            lines.push_back(l.message.substr(0, l.message.find(" volume")));
+        }
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"audio play ui_click", "PrivateAdManager.ShowRewarded"}));
 }
 
 TEST_F(BaseButtonTest, APulseGrowsAndShrinksOnceAndIgnoresARepeat) {

@@ -28,7 +28,7 @@ UiArt Paint() {
     a.cloud = ToSprite(PaintCloud(360, 170), "Cloud");
     a.panel = ToSprite(PaintPanel(880, 900, 64), "Panel");
     a.ribbon = ToSprite(PaintRibbon(900, 190), "Ribbon");
-    a.toast = ToSprite(PaintCapsule(720, 120, kInkSoft.WithAlpha(0.92f), kInk.WithAlpha(0.92f), false), "Toast");
+    a.toast = ToSprite(PaintToast(760, 150), "Toast");
     a.barTrack = ToSprite(PaintCapsule(760, 64, kTrack, kTrack.WithAlpha(0.7f), false), "BarTrack");
     a.barFill = ToSprite(PaintCapsule(740, 44, kFillTop, kFillBottom, true), "BarFill");
     a.titlePill = ToSprite(PaintCapsule(620, 76, kInk.WithAlpha(0.55f), kInk.WithAlpha(0.7f), false), "TitlePill");

@@ -97,6 +97,16 @@ Raster PaintCapsule(int w, int h, Color top, Color bottom, bool gloss) {
     return r;
 }
 
+Raster PaintToast(int w, int h) {
+    const float m = kShadowMargin;
+    const float fw = w - 2 * m, fh = h - 2 * m;
+    Raster shape(w, h);
+    shape.FillRoundRect(m, m, fw, fh, fh * 0.5f, Paint::Solid(kWhite.WithAlpha(0.85f)));
+    shape.FillRoundRect(m + 5, m + 5, fw - 10, fh - 10, fh * 0.5f - 5,
+                        Vertical(m, Color::Hex(0x4B4F77), m + fh, Color::Hex(0x24263D)));
+    return WithShadow(shape, 8, 16);
+}
+
 Raster PaintGrabBar(int w, int h) {
     Raster r(w, h);
     const float fw = float(w), fh = float(h), radius = fh * 0.5f;

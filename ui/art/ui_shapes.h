@@ -28,6 +28,10 @@ engine::Raster PaintRibbon(int w, int h);
 /// A w × h capsule filled top to bottom from `top` to `bottom`, with a gloss line; no shadow.
 engine::Raster PaintCapsule(int w, int h, engine::Color top, engine::Color bottom, bool gloss);
 
+/// A w × h toast pill, shadow margin included: a dark gradient inside a light rim, so it reads on
+/// the night-blue world as well as on the sky.
+engine::Raster PaintToast(int w, int h);
+
 /// A w × h steel bar with rounded ends and an ink outline: what the mascot hangs from.
 engine::Raster PaintGrabBar(int w, int h);
 

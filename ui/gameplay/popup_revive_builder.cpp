@@ -25,11 +25,11 @@ PopupRevive* BuildPopupRevive(const Kit& kit, engine::Object* canvas) {
     popup->timerText = kit.Label("TimerText", &ring->object(), "5", 150, kCenter, {0, 0}, {200, 180}, number);
 
     BaseButton* revive = kit.Button("ButtonRevive", parts.content, art.pillGreen, kCenter, {0, -175});
-    kit.Picture("Icon", &revive->object(), art.icon(ui_art::Icon::Video), kCenter, {-135, Kit::kFaceLift}, {90, 90});
+    kit.Picture("Icon", &revive->object(), art.icon(ui_art::Icon::Video), kCenter, {-145, Kit::kFaceLift}, {90, 90});
     LabelStyle label;
     label.outlineWidth = 6;
     label.outline = ui_art::kGreen.lip;
-    kit.Label("Label", &revive->object(), "REVIVE", 68, kCenter, {40, Kit::kFaceLift}, {280, 100}, label);
+    kit.Label("Label", &revive->object(), "REVIVE", 68, kCenter, {45, Kit::kFaceLift}, {260, 100}, label);
     popup->btnRevive = revive;
 
     // A plain text button: its see-through image is only the tap target.
