@@ -14,9 +14,8 @@ PopupParts PopupFrame(const Kit& kit, engine::Object* parent, const std::string&
     engine::Image* dim = kit.Backdrop("Dim", parts.root, art.white, ui_art::kInk.WithAlpha(0.6f));
     dim->raycastTarget = true;
 
-    const Vec2 panel = SizeOf(art.panel);
-    parts.container = kit.Element("Container", parts.root, kCenter, pos, panel);
-    kit.Picture("Panel", parts.container, art.panel, kCenter, {});
+    parts.container = kit.Element("Container", parts.root, kCenter, pos, kPanelSize);
+    kit.Sliced("Panel", parts.container, art.panel, ui_art::UiArt::kPanelBorder, kCenter, {}, kPanelSize);
     parts.content = kit.Fill("Content", parts.container);
     engine::Image* ribbon = kit.Picture("Ribbon", parts.container, art.ribbon, kTop, {0, 95});
     LabelStyle style;

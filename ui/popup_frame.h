@@ -7,6 +7,9 @@
 
 namespace screens {
 
+/// The popups' panel, shadow margin included, canvas units.
+inline constexpr Vec2 kPanelSize{880, 900};
+
 /// Made by PopupFrame; children go under `container`.
 struct PopupParts {
     /// The popup's own object, stretched over the screen; inactive until shown.

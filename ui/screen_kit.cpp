@@ -33,6 +33,14 @@ engine::Image* Kit::Picture(const std::string& name, engine::Object* parent, con
     return image;
 }
 
+engine::Image* Kit::Sliced(const std::string& name, engine::Object* parent, const SpritePtr& sprite, float border,
+                           Vec2 at, Vec2 pos, Vec2 size) const {
+    engine::Image* image = Picture(name, parent, sprite, at, pos, size);
+    image->imageType = engine::ImageType::Sliced;
+    image->sliceBorder = border;
+    return image;
+}
+
 engine::Image* Kit::Backdrop(const std::string& name, engine::Object* parent, const SpritePtr& sprite,
                              engine::Color color) const {
     engine::Object* o = Fill(name, parent);

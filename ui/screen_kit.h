@@ -55,6 +55,9 @@ public:
     /// A picture the pointer passes through; `size` zero takes the sprite's pixel size.
     engine::Image* Picture(const std::string& name, engine::Object* parent, const SpritePtr& sprite, Vec2 at,
                            Vec2 pos, Vec2 size = {}) const;
+    /// A nine-sliced picture of `size`: corners of `border` sprite pixels keep their size.
+    engine::Image* Sliced(const std::string& name, engine::Object* parent, const SpritePtr& sprite, float border,
+                          Vec2 at, Vec2 pos, Vec2 size) const;
     /// A full-screen picture the pointer passes through, tinted `color`.
     engine::Image* Backdrop(const std::string& name, engine::Object* parent, const SpritePtr& sprite,
                             engine::Color color) const;

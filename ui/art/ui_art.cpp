@@ -22,13 +22,15 @@ engine::Raster AdBadge() {
     return r;
 }
 
-UiArt Paint() {
+}  // namespace
+
+UiArt UiArt::Paint() {
     UiArt a;
     a.sky = ToSprite(PaintSkyStrip(256, kSkyTop, kSkyMid, kSkyBottom), "Sky");
     a.cloud = ToSprite(PaintCloud(360, 170), "Cloud");
-    a.panel = ToSprite(PaintPanel(880, 900, 64), "Panel");
+    a.panel = ToSprite(PaintPanel(260, 260, 64), "Panel");
     a.ribbon = ToSprite(PaintRibbon(900, 190), "Ribbon");
-    a.toast = ToSprite(PaintToast(760, 150), "Toast");
+    a.toast = ToSprite(PaintToast(170, 150), "Toast");
     a.barTrack = ToSprite(PaintCapsule(760, 64, kTrack, kTrack.WithAlpha(0.7f), false), "BarTrack");
     a.barFill = ToSprite(PaintCapsule(740, 44, kFillTop, kFillBottom, true), "BarFill");
     a.titlePill = ToSprite(PaintCapsule(620, 76, kInk.WithAlpha(0.55f), kInk.WithAlpha(0.7f), false), "TitlePill");
@@ -55,8 +57,6 @@ UiArt Paint() {
     }
     return a;
 }
-
-}  // namespace
 
 const UiArt& UiArt::Get() {
     static const UiArt art = Paint();

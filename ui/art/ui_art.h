@@ -13,8 +13,10 @@ using SpritePtr = std::shared_ptr<engine::Sprite>;
 
 /// Sprites are painted at one pixel per canvas unit, so a sprite's pixel size is its layout size.
 struct UiArt {
-    // Chrome.
+    // Chrome. The panel and the toast are nine-sliced: painted small, stretched to any size.
     SpritePtr sky, cloud, panel, ribbon, toast, barTrack, barFill, titlePill, grabBar, white;
+    /// Corner size of the sliced sprites, pixels (shadow margin included).
+    static constexpr float kPanelBorder = 120, kToastBorder = 75;
     // Buttons (shadow margin included).
     SpritePtr roundNight;                              ///< HUD Back, 170 × 170
     SpritePtr tileOrange, tilePink, tilePurple;        ///< HUD Hint, Break trap, Skip, 250 × 230
@@ -29,8 +31,10 @@ struct UiArt {
 
     const SpritePtr& icon(Icon i) const { return icons[static_cast<size_t>(i)]; }
 
-    /// The shared set, painted on first use (a few tens of milliseconds).
+    /// The shared set, painted on first use.
     static const UiArt& Get();
+    /// A freshly painted set (what Get pays once).
+    static UiArt Paint();
 };
 
 }  // namespace ui_art

@@ -9,10 +9,11 @@ namespace screens {
 Notify* BuildNotify(const Kit& kit, engine::Object* canvas) {
     engine::Object* root = kit.Fill("Notify", canvas);
     auto* notify = root->AddComponent<Notify>();
-    engine::Object* box = kit.Element("Container", root, kCenter, {0, 260}, SizeOf(kit.art().toast));
+    constexpr Vec2 kSize{760, 150};
+    engine::Object* box = kit.Element("Container", root, kCenter, {0, 260}, kSize);
     auto* group = box->AddComponent<engine::CanvasGroup>();
     group->blocksRaycasts = false;
-    kit.Picture("Pill", box, kit.art().toast, kCenter, {});
+    kit.Sliced("Pill", box, kit.art().toast, ui_art::UiArt::kToastBorder, kCenter, {}, kSize);
     LabelStyle style;
     style.outlineWidth = 0;
     notify->txtNotify = kit.Label("TxtNotify", box, "", 46, kCenter, {}, {660, 100}, style);
