@@ -80,6 +80,17 @@ TEST_F(BinaryTest, SameScriptGivesIdenticalOutput) {
     EXPECT_EQ(a.out, b.out);
 }
 
+TEST_F(BinaryTest, ReplayingALevelGivesIdenticalOutput) {
+    // A fall, a reload and the audio trace: physics, routines and sound all have to repeat exactly.
+    const std::string script = std::string(HANDHOLD_SOURCE_DIR) + "/tests/scripts/level1_fall.txt";
+    const auto a = Run("--headless --trace audio --script " + script);
+    fs::remove_all(dir_ / "data");
+    const auto b = Run("--headless --trace audio --script " + script);
+    EXPECT_EQ(a.code, 0) << a.out;
+    EXPECT_NE(a.out.find("On End Game Thua"), std::string::npos);
+    EXPECT_EQ(a.out, b.out);
+}
+
 TEST_F(BinaryTest, PrintPrefsOnEmptyStore) {
     const auto r = Run("--print-prefs");
     EXPECT_EQ(r.code, 0);
