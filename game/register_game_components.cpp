@@ -9,6 +9,8 @@
 #include "game/hand_tutorial.h"
 #include "game/level.h"
 #include "game/level_loader.h"
+#include "game/node_mounts.h"
+#include "game/scenery_sprite.h"
 #include "level_elements/features/feature_end.h"
 #include "ui/fade_scene.h"
 #include "ui/gameplay/gameplay_view.h"
@@ -27,6 +29,8 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<Level>();
     ComponentRegistry::Register<CheckWin>();
     ComponentRegistry::Register<HandTutorial>();
+    ComponentRegistry::Register<SceneryArt>();
+    ComponentRegistry::Register<NodeMounts>();
     ComponentRegistry::Register<FeatureEnd>();
     ComponentRegistry::Register<SoundManager>();
     ComponentRegistry::Register<ViewController>();
