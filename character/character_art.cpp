@@ -19,7 +19,9 @@ using engine::Raster;
 using engine::Vec2;
 
 constexpr Color kInk = Color::Hex(0x2B2D42);
-constexpr Color kInkSoft = Color::Hex(0x3D4060);
+constexpr Color kDenim = Color::Hex(0x3F5FB8);
+constexpr Color kDenimLight = Color::Hex(0x5C7FD9);
+constexpr Color kSleeve = Color::Hex(0x35B5AD);
 constexpr Color kSkinLight = Color::Hex(0xFFFFFF);
 constexpr Color kSkin = Color::Hex(0xFFE4CC);
 constexpr Color kBlush = Color::Hex(0xFF8FA3, 0.55f);
@@ -219,7 +221,8 @@ void PaintBody() {
     // Legs: trousers, hip or knee at the top (the joint sits on the object's origin).
     Raster leg(46, 128);
     leg.DrawLine({23, 18}, {23, 110}, 30, Solid(kInk));
-    leg.DrawLine({18, 24}, {18, 100}, 6, Solid(kInkSoft));
+    leg.DrawLine({23, 18}, {23, 110}, 21, Paint::Linear({10, 0}, kDenimLight, {36, 0}, kDenim));
+    leg.DrawLine({17, 26}, {17, 102}, 4, Solid(kWhite.WithAlpha(0.35f)));
     Register("Character/Leg", leg, {0.5f, 1.0f - 18.0f / 128.0f});
 
     // Feet: sneakers pointing away from the body, ankle on the object's origin.
@@ -274,7 +277,8 @@ void PaintHands() {
 void RegisterArmMaterials() {
     using engine::Material;
     using engine::ResourceLibrary;
-    ResourceLibrary<Material>::Register("Character/ArmRest", Material::Create("Character/ArmRest", kInk));
+    ResourceLibrary<Material>::Register("Character/ArmRest", Material::Create("Character/ArmRest", kSleeve));
+    ResourceLibrary<Material>::Register("Character/ArmOutline", Material::Create("Character/ArmOutline", kInk));
     ResourceLibrary<Material>::Register("Character/ArmWarning",
                                         Material::Create("Character/ArmWarning", Color::Hex(0xFF8A1F)));
 }

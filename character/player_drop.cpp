@@ -1,5 +1,7 @@
 // Letting go: the ragdoll switch-over, the straightened legs and feet, and the timed drop from two
 // finish nodes.
+#include <initializer_list>
+
 #include "character/hand_controller.h"
 #include "character/node.h"
 #include "character/player_controller.h"
@@ -14,14 +16,25 @@
 namespace {
 
 /// Sets a limb's angle and holds it there; `unlimit` also frees its hinge so the pose can be reached.
-void StraightenLimb(engine::Object* limb, float degrees, bool unlimit) {
+/// The rest of the leg below it (`below`, from the next joint down) moves along with the next
+/// joint, so the turned leg does not come apart for the frames the joints would need to close it.
+void StraightenLimb(engine::Object* limb, float degrees, bool unlimit, std::initializer_list<engine::Object*> below) {
     if (!limb) return;
     if (unlimit) {
         if (auto* hinge = limb->GetComponent<engine::HingeJoint2D>()) hinge->SetUseLimits(false);
     }
-    if (auto* rb = limb->GetComponent<engine::Rigidbody2D>()) {
-        rb->SetRotation(degrees);
-        rb->SetFreezeRotation(true);
+    auto* rb = limb->GetComponent<engine::Rigidbody2D>();
+    if (!rb) return;
+    engine::Object* next = below.size() > 0 ? *below.begin() : nullptr;
+    const engine::Vec2 joint = next ? next->transform().position().xy() : engine::Vec2{};
+    const engine::Vec2 local = limb->transform().InverseTransformPoint(joint);
+    rb->SetRotation(degrees);
+    rb->SetFreezeRotation(true);
+    if (!next) return;
+    const engine::Vec2 shift = limb->transform().TransformPoint(local) - joint;
+    for (engine::Object* part : below) {
+        auto* partBody = part ? part->GetComponent<engine::Rigidbody2D>() : nullptr;
+        if (partBody) partBody->SetPosition(partBody->position() + shift);
     }
 }
 
@@ -75,14 +88,14 @@ void PlayerController::EnableBoxCollider(bool value) {
 }
 
 void PlayerController::FixLeg() {
-    StraightenLimb(rightUpperLeg.Get(), 25, false);
-    StraightenLimb(rightLowerLeg.Get(), 0, true);
-    StraightenLimb(leftUpperLeg.Get(), -25, false);
-    StraightenLimb(leftLowerLeg.Get(), 0, true);
+    StraightenLimb(rightUpperLeg.Get(), 25, false, {rightLowerLeg.Get(), rightFoot.Get()});
+    StraightenLimb(rightLowerLeg.Get(), 0, true, {rightFoot.Get()});
+    StraightenLimb(leftUpperLeg.Get(), -25, false, {leftLowerLeg.Get(), leftFoot.Get()});
+    StraightenLimb(leftLowerLeg.Get(), 0, true, {leftFoot.Get()});
 }
 
 void PlayerController::FixFoot() {
     if (!isDropping) return;
-    StraightenLimb(rightFoot.Get(), 0, true);
-    StraightenLimb(leftFoot.Get(), 0, true);
+    StraightenLimb(rightFoot.Get(), 0, true, {});
+    StraightenLimb(leftFoot.Get(), 0, true, {});
 }

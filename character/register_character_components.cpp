@@ -5,6 +5,7 @@
 #include "character/foot_check.h"
 #include "character/hand_controller.h"
 #include "character/ignore_collision.h"
+#include "character/line_outline.h"
 #include "character/line_update.h"
 #include "character/node.h"
 #include "character/node_look.h"
@@ -22,6 +23,7 @@ void RegisterCharacterComponents() {
     ComponentRegistry::Register<Balance>();
     ComponentRegistry::Register<FootCheck>();
     ComponentRegistry::Register<LineUpdate>();
+    ComponentRegistry::Register<LineOutline>();
     ComponentRegistry::Register<IgnoreCollision>();
     BakeCharacterArt();
 }

@@ -3,6 +3,6 @@
 #pragma once
 
 /// Call once at start-up, before any template is loaded; repeating it is harmless. Registers
-/// HandController, Node, NodeLook, PlayerController, PulseGlow, Balance, FootCheck, LineUpdate and
-/// IgnoreCollision, then runs BakeCharacterArt().
+/// HandController, Node, NodeLook, PlayerController, PulseGlow, Balance, FootCheck, LineUpdate,
+/// LineOutline and IgnoreCollision, then runs BakeCharacterArt().
 void RegisterCharacterComponents();

@@ -24,6 +24,8 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr Vec2 kLeft{-1.2f, 0};
+/// Hip to knee and knee to ankle in the prefab, world units.
+constexpr float kLegLength = 0.46f;
 
 class PlayerTest : public CharacterFixture {
 protected:
@@ -137,6 +139,16 @@ TEST_F(PlayerTest, DropMakesOnlyPlayerBodiesDynamicAndStraightensTheLegs) {
         if (leg.hinged) {
             EXPECT_FALSE(leg.part->GetComponent<engine::HingeJoint2D>()->useLimits());
         }
+    }
+    for (auto* side : {&player->rightUpperLeg, &player->leftUpperLeg}) {
+        // The turned upper leg still meets its lower leg at the knee, and that one its foot.
+        engine::Object* upper = side->Get();
+        engine::Object* lower = side == &player->rightUpperLeg ? player->rightLowerLeg.Get() : player->leftLowerLeg.Get();
+        engine::Object* foot = side == &player->rightUpperLeg ? player->rightFoot.Get() : player->leftFoot.Get();
+        const Vec2 kneeEnd = upper->transform().TransformPoint({0, -kLegLength});
+        const Vec2 ankleEnd = lower->transform().TransformPoint({0, -kLegLength});
+        EXPECT_NEAR(Vec2::Distance(kneeEnd, lower->transform().position().xy()), 0, 0.02f) << upper->name();
+        EXPECT_NEAR(Vec2::Distance(ankleEnd, foot->transform().position().xy()), 0, 0.02f) << lower->name();
     }
     EXPECT_FALSE(Body(player->rightFoot)->freezeRotation()) << "feet wait for the first touch";
     player->FixFoot();

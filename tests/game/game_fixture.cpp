@@ -81,8 +81,11 @@ void GameFixture::SetUp() {
     root_ = std::filesystem::temp_directory_path() / folder;
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "Levels");
-    std::filesystem::copy(std::filesystem::path(HANDHOLD_SOURCE_DIR) / "assets/Prefabs", root_ / "Prefabs",
-                          std::filesystem::copy_options::recursive);
+    // Prefabs and the data they name; levels are written by each test.
+    for (const char* folder : {"Prefabs", "Skeletons"}) {
+        std::filesystem::copy(std::filesystem::path(HANDHOLD_SOURCE_DIR) / "assets" / folder, root_ / folder,
+                              std::filesystem::copy_options::recursive);
+    }
     engine::Resources::SetRoot(root_);
 
     engine::Log::SetStdout(false);
