@@ -9,6 +9,8 @@
 #include "engine/render/line_renderer.h"
 #include "game/check_win.h"
 #include "game/level.h"
+#include "game/scenery_art.h"
+#include "game/scenery_sprite.h"
 
 namespace {
 
@@ -55,6 +57,17 @@ void CheckHand(Report& report, const Level& level, const engine::Object& pcObjec
     }
 }
 
+void CheckSceneryNames(Report& report, const engine::Object& root) {
+    std::vector<SceneryArt*> found;
+    root.GetComponentsInChildren<SceneryArt>(found, true);
+    const auto names = SceneryArtNames();
+    for (const SceneryArt* art : found) {
+        if (std::find(names.begin(), names.end(), art->art) == names.end()) {
+            report.Add(art->object(), "SceneryArt.art", "no scenery picture named \"" + art->art + "\"");
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> CheckLevelContent(const engine::Object& root, std::string_view file) {
@@ -82,6 +95,7 @@ std::vector<std::string> CheckLevelContent(const engine::Object& root, std::stri
                        "hint line " + line->object().Path() + " needs at least two points");
         }
     }
+    CheckSceneryNames(report, root);
     const PlayerController* pc = level->GetPlayerController();
     if (!pc) {
         report.Add(root, "Level.playerController", "required, not set");

@@ -9,6 +9,8 @@
 #include "game/hand_tutorial.h"
 #include "game/level.h"
 #include "game/level_loader.h"
+#include "game/node_mounts.h"
+#include "game/scenery_sprite.h"
 #include "level_elements/features/feature_end.h"
 #include "ui/rating/rate_controller.h"
 #include "ui/register_screen_components.h"
@@ -22,6 +24,8 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<Level>();
     ComponentRegistry::Register<CheckWin>();
     ComponentRegistry::Register<HandTutorial>();
+    ComponentRegistry::Register<SceneryArt>();
+    ComponentRegistry::Register<NodeMounts>();
     ComponentRegistry::Register<FeatureEnd>();
     ComponentRegistry::Register<SoundManager>();
     ComponentRegistry::Register<RateController>();

@@ -1,47 +1,23 @@
 // Runs the real game binary headless and checks its output and exit codes.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <sys/wait.h>
+
+#include "tests/support/binary_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct RunResult {
-    int code;
-    std::string out;
-};
+using testsupport::RunResult;
 
 class BinaryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/handhold-bin-XXXXXX";
-        dir_ = mkdtemp(tmpl);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string Write(const std::string& name, const std::string& text) {
-        const fs::path p = dir_ / name;
-        std::ofstream(p) << text;
-        return p.string();
-    }
+    std::string Write(const std::string& name, const std::string& text) { return dir_.Write(name, text); }
     RunResult Run(const std::string& args) {
-        const std::string cmd = std::string(HANDHOLD_BINARY) + " --data-dir " + (dir_ / "data").string() +
-                                " " + args + " 2>&1";
-        RunResult r{};
-        FILE* p = popen(cmd.c_str(), "r");
-        char buf[4096];
-        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-        const int status = pclose(p);
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return r;
+        return testsupport::RunGame("--data-dir " + (dir_.path() / "data").string() + " " + args);
     }
-    fs::path dir_;
+    testsupport::TempDir dir_;
 };
 
 TEST_F(BinaryTest, WaitAndWaitLogTimeline) {
@@ -84,7 +60,7 @@ TEST_F(BinaryTest, ReplayingALevelGivesIdenticalOutput) {
     // A fall, a reload and the audio trace: physics, routines and sound all have to repeat exactly.
     const std::string script = std::string(HANDHOLD_SOURCE_DIR) + "/tests/scripts/level1_fall.txt";
     const auto a = Run("--headless --trace audio --script " + script);
-    fs::remove_all(dir_ / "data");
+    fs::remove_all(dir_.path() / "data");
     const auto b = Run("--headless --trace audio --script " + script);
     EXPECT_EQ(a.code, 0) << a.out;
     EXPECT_NE(a.out.find("On End Game Thua"), std::string::npos);

@@ -1,0 +1,69 @@
+#include "game/node_mounts.h"
+
+#include <array>
+#include <string>
+
+#include "character/node.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/level.h"
+#include "game/scenery_art.h"
+
+namespace {
+
+/// The rope is tied to the top of the node's ring, not its centre.
+constexpr float kRingTop = 0.2f;
+
+}  // namespace
+
+void NodeMounts::Fields(engine::FieldVisitor& v) {
+    engine::Field(v, "style", style);
+    engine::Field(v, "anchorY", anchorY);
+    engine::Field(v, "ropeWidth", ropeWidth);
+    engine::Field(v, "ropeColor", ropeColor);
+    engine::Field(v, "orderInLayer", orderInLayer);
+}
+
+void NodeMounts::Awake() {
+    const engine::Object* root = object().parent();
+    const Level* level = root ? root->GetComponent<Level>() : nullptr;
+    if (!level) {
+        engine::Log::Error("NodeMounts on " + object().Path() + ": its parent carries no Level");
+        return;
+    }
+    for (size_t i = 0; i < level->listNodes.size(); ++i) {
+        const Node* node = level->listNodes[i].Get();
+        if (!node) continue;
+        engine::Object* mount = object().CreateChild("Mount" + std::to_string(i));
+        const engine::Vec3 at = node->transform().position();
+        mount->transform().SetPosition(at);
+        if (style == MountStyle::Rope) {
+            AddRope(*mount, at.y);
+        } else {
+            AddPlate(*mount);
+        }
+    }
+}
+
+void NodeMounts::AddRope(engine::Object& mount, float nodeY) {
+    auto* line = mount.AddComponent<engine::LineRenderer>();
+    line->useWorldSpace = false;
+    const std::array<engine::Vec3, 2> points{engine::Vec3{0, kRingTop, 0}, engine::Vec3{0, anchorY - nodeY, 0}};
+    line->SetPositions(points);
+    line->SetWidth(ropeWidth);
+    line->SetColor(ropeColor);
+    line->orderInLayer = orderInLayer;
+    engine::Object* hook = mount.CreateChild("Hook");
+    hook->transform().SetLocalPosition({0, anchorY - nodeY, 0});
+    auto* sprite = hook->AddComponent<engine::SpriteRenderer>();
+    sprite->SetSprite(FindSceneryArt("Hook"));
+    sprite->orderInLayer = orderInLayer + 1;
+}
+
+void NodeMounts::AddPlate(engine::Object& mount) {
+    auto* sprite = mount.AddComponent<engine::SpriteRenderer>();
+    sprite->SetSprite(FindSceneryArt("Plate"));
+    sprite->orderInLayer = orderInLayer;
+}

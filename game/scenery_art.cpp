@@ -1,0 +1,57 @@
+#include "game/scenery_art.h"
+
+#include <array>
+#include <string>
+
+#include "engine/render/resource_library.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "game/scenery_paint.h"
+
+namespace {
+
+struct Entry {
+    std::string_view name;
+    scenery::Picture (*paint)(float ppu);
+};
+
+constexpr std::array<Entry, 11> kEntries{{
+    {"Backdrop/Meadow", scenery::PaintMeadow},
+    {"Backdrop/Dusk", scenery::PaintDusk},
+    {"Backdrop/Night", scenery::PaintNight},
+    {"Backdrop/Cave", scenery::PaintCave},
+    {"Backdrop/Brick", scenery::PaintBrick},
+    {"Crate/Back", scenery::PaintCrateBack},
+    {"Crate/Front", scenery::PaintCrateFront},
+    {"Crate/Glow", scenery::PaintCrateGlow},
+    {"Beam", scenery::PaintBeam},
+    {"Hook", scenery::PaintHook},
+    {"Plate", scenery::PaintPlate},
+}};
+
+constexpr std::array<std::string_view, kEntries.size()> MakeNames() {
+    std::array<std::string_view, kEntries.size()> names{};
+    for (size_t i = 0; i < kEntries.size(); ++i) names[i] = kEntries[i].name;
+    return names;
+}
+constexpr std::array<std::string_view, kEntries.size()> kNames = MakeNames();
+
+}  // namespace
+
+std::span<const std::string_view> SceneryArtNames() { return kNames; }
+
+std::shared_ptr<engine::Sprite> FindSceneryArt(std::string_view name) {
+    using Sprites = engine::ResourceLibrary<engine::Sprite>;
+    const std::string key = "Scenery/" + std::string(name);
+    for (const Entry& e : kEntries) {
+        if (e.name != name) continue;
+        if (auto kept = Sprites::Find(key)) return kept;
+        const scenery::Picture picture = e.paint(kSceneryPixelsPerUnit);
+        auto texture = engine::Texture::FromRaster(picture.raster, key);
+        engine::ResourceLibrary<engine::Texture>::Register(key, texture);
+        auto sprite = engine::Sprite::Create(texture, picture.pivot, kSceneryPixelsPerUnit, {}, key);
+        Sprites::Register(key, sprite);
+        return sprite;
+    }
+    return nullptr;
+}

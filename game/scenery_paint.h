@@ -1,0 +1,126 @@
+// Shared tools of the scenery painters: a raster addressed in world units, a repeatable random
+// sequence, and the painters each scenery file provides. Internal to the scenery art.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/raster.h"
+
+namespace scenery {
+
+using engine::Color;
+using engine::Paint;
+using engine::Raster;
+using engine::Vec2;
+
+/// A raster covering a world rectangle: positions and sizes are given in world units (y up) and
+/// land on pixels at `ppu` pixels per unit.
+class Canvas {
+public:
+    /// `topLeft` is the world point at pixel (0, 0); `size` in world units.
+    Canvas(Vec2 topLeft, Vec2 size, float ppu);
+
+    Raster& raster() { return raster_; }
+    Raster Take() { return std::move(raster_); }
+    float ppu() const { return ppu_; }
+    /// The pixel of a world point.
+    Vec2 P(Vec2 world) const { return {(world.x - topLeft_.x) * ppu_, (topLeft_.y - world.y) * ppu_}; }
+    /// A world length in pixels.
+    float S(float units) const { return units * ppu_; }
+
+    void Rect(Vec2 min, Vec2 max, const Paint& paint);
+    void RoundRect(Vec2 min, Vec2 max, float radius, const Paint& paint);
+    void StrokeRoundRect(Vec2 min, Vec2 max, float radius, float thickness, const Paint& paint);
+    void Circle(Vec2 c, float r, const Paint& paint);
+    void Ellipse(Vec2 c, Vec2 radii, const Paint& paint);
+    void Line(Vec2 a, Vec2 b, float thickness, const Paint& paint);
+    void Polygon(std::span<const Vec2> world, const Paint& paint);
+    /// A vertical gradient from `top` at world y `yTop` to `bottom` at `yBottom`.
+    Paint Vertical(float yTop, Color top, float yBottom, Color bottom) const;
+    Paint Radial(Vec2 c, float r, Color inner, Color outer) const;
+
+private:
+    Raster raster_;
+    Vec2 topLeft_;
+    float ppu_;
+    std::vector<Vec2> scratch_;
+};
+
+/// A small repeatable random sequence, so every bake paints the same picture.
+class Random {
+public:
+    explicit Random(uint32_t seed) : state_(seed ? seed : 1) {}
+    /// 0 ≤ value < 1.
+    float Next() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return static_cast<float>(state_ & 0xFFFFFF) / 16777216.0f;
+    }
+    float Range(float lo, float hi) { return lo + (hi - lo) * Next(); }
+
+private:
+    uint32_t state_;
+};
+
+/// The outline of a hill range: points along y = `base` + a sum of waves from x0 to x1, closed
+/// down to `floorY`. Waves are (amplitude, wavelength, phase) in world units.
+struct Wave {
+    float amplitude, wavelength, phase;
+};
+std::vector<Vec2> HillOutline(float x0, float x1, float base, float floorY, std::span<const Wave> waves);
+/// The outline's height at `x`.
+float HillY(float x, float base, std::span<const Wave> waves);
+/// Tufts of grass blades standing on the outline between x0 and x1, `height` world units tall.
+struct Tufts {
+    float x0, x1, height;
+    Color color;
+    uint32_t seed;
+};
+void PaintGrassTufts(Canvas& canvas, float base, std::span<const Wave> waves, const Tufts& tufts);
+
+/// An opaque cloud of overlapping puffs centred at `c`, `scale` 1 being about 3 units wide, lit
+/// `tint` on top and shaded underneath.
+void PaintCloud(Canvas& canvas, Vec2 c, float scale, Color tint);
+
+// --- painters (one picture each) -----------------------------------------------------------------
+
+/// A painted picture and the point of it that stands on its object's position, as a fraction of
+/// its size from the bottom-left corner.
+struct Picture {
+    Raster raster;
+    Vec2 pivot{0.5f, 0.5f};
+};
+
+/// The world rectangle every backdrop covers: a little more than the camera shows (12.15 × 21.6
+/// around the origin), so the win popup's camera glide never reaches an edge.
+inline constexpr Vec2 kBackdropTopLeft{-7.5f, 12.5f};
+inline constexpr Vec2 kBackdropSize{15.0f, 25.0f};
+/// The world origin's place in a backdrop picture.
+constexpr Vec2 BackdropPivot() {
+    return {-kBackdropTopLeft.x / kBackdropSize.x, (kBackdropSize.y - kBackdropTopLeft.y) / kBackdropSize.y};
+}
+/// World y of the top of the ground band every outdoor and indoor backdrop paints.
+inline constexpr float kGroundY = -7.4f;
+
+Picture PaintMeadow(float ppu);
+Picture PaintDusk(float ppu);
+Picture PaintNight(float ppu);
+Picture PaintCave(float ppu);
+Picture PaintBrick(float ppu);
+
+/// The crate of the win box, in world units around its object: the front face spans
+/// x ±kCrateHalfWidth and y ±kCrateHalfHeight; the back rim shows above it.
+inline constexpr float kCrateHalfWidth = 1.7f;
+inline constexpr float kCrateHalfHeight = 0.8f;
+Picture PaintCrateBack(float ppu);
+Picture PaintCrateFront(float ppu);
+Picture PaintCrateGlow(float ppu);
+Picture PaintBeam(float ppu);
+Picture PaintHook(float ppu);
+Picture PaintPlate(float ppu);
+
+}  // namespace scenery
