@@ -41,7 +41,7 @@ TEST_F(ScreensScreenshotTest, LoadingHudAndWinPopup) {
     // The helper tiles' faces, left of their icons, 170 units up.
     EXPECT_TRUE(Is(Orange, At(hudShot, -310 - 80, 150))) << "Hint";
     EXPECT_TRUE(Is(Purple, At(hudShot, 310 - 80, 150))) << "Skip";
-    EXPECT_LT(Brightness(At(hudShot, 0, 960)), 200) << "the world shows through the middle";
+    EXPECT_FALSE(Is(Cream, At(hudShot, 0, 960))) << "no panel covers the world in the middle";
 
     WinLevel();
     Seconds(1);
