@@ -71,7 +71,7 @@ void BuildMainScene(engine::Scene& scene, const MainSceneDef& def) {
     engine::Object* cameraObject = Inactive(scene, "Main Camera");
     cameraObject->SetTag("MainCamera");
     cameraObject->transform().SetPosition({0, 0, -10});
-    cameraObject->AddComponent<engine::Camera>()->orthographicSize = 10.8f;
+    cameraObject->AddComponent<engine::Camera>()->orthographicSize = def.cameraSize;
 
     engine::Object* templates = Inactive(scene, "Templates");
     scene.KeepAcrossLoads(templates);

@@ -1,12 +1,11 @@
 #include "game/node_mounts.h"
 
-#include <array>
+#include <algorithm>
 #include <string>
 
 #include "character/node.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/level.h"
 #include "game/scenery_art.h"
@@ -15,6 +14,8 @@ namespace {
 
 /// The rope is tied to the top of the node's ring, not its centre.
 constexpr float kRingTop = 0.2f;
+/// Width of the painted rope picture, world units.
+constexpr float kRopePictureWidth = 0.1f;
 
 }  // namespace
 
@@ -48,11 +49,12 @@ void NodeMounts::Awake() {
 }
 
 void NodeMounts::AddRope(engine::Object& mount, float nodeY) {
-    auto* line = mount.AddComponent<engine::LineRenderer>();
-    line->useWorldSpace = false;
-    const std::array<engine::Vec3, 2> points{engine::Vec3{0, kRingTop, 0}, engine::Vec3{0, anchorY - nodeY, 0}};
-    line->SetPositions(points);
-    line->SetWidth(ropeWidth);
+    // A one-unit rope picture standing on the ring, stretched up to the anchor.
+    engine::Object* rope = mount.CreateChild("Rope");
+    rope->transform().SetLocalPosition({0, kRingTop, 0});
+    rope->transform().SetLocalScale({ropeWidth / kRopePictureWidth, std::max(anchorY - nodeY - kRingTop, 0.0f), 1});
+    auto* line = rope->AddComponent<engine::SpriteRenderer>();
+    line->SetSprite(FindSceneryArt("Rope"));
     line->SetColor(ropeColor);
     line->orderInLayer = orderInLayer;
     engine::Object* hook = mount.CreateChild("Hook");

@@ -15,7 +15,7 @@ struct Entry {
     scenery::Picture (*paint)(float ppu);
 };
 
-constexpr std::array<Entry, 11> kEntries{{
+constexpr std::array<Entry, 12> kEntries{{
     {"Backdrop/Meadow", scenery::PaintMeadow},
     {"Backdrop/Dusk", scenery::PaintDusk},
     {"Backdrop/Night", scenery::PaintNight},
@@ -25,6 +25,7 @@ constexpr std::array<Entry, 11> kEntries{{
     {"Crate/Front", scenery::PaintCrateFront},
     {"Crate/Glow", scenery::PaintCrateGlow},
     {"Beam", scenery::PaintBeam},
+    {"Rope", scenery::PaintRope},
     {"Hook", scenery::PaintHook},
     {"Plate", scenery::PaintPlate},
 }};
