@@ -15,7 +15,7 @@ struct Entry {
     scenery::Picture (*paint)(float ppu);
 };
 
-constexpr std::array<Entry, 12> kEntries{{
+constexpr std::array<Entry, 13> kEntries{{
     {"Backdrop/Meadow", scenery::PaintMeadow},
     {"Backdrop/Dusk", scenery::PaintDusk},
     {"Backdrop/Night", scenery::PaintNight},
@@ -28,6 +28,7 @@ constexpr std::array<Entry, 12> kEntries{{
     {"Rope", scenery::PaintRope},
     {"Hook", scenery::PaintHook},
     {"Plate", scenery::PaintPlate},
+    {"Finger", scenery::PaintFinger},
 }};
 
 constexpr std::array<std::string_view, kEntries.size()> MakeNames() {

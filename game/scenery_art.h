@@ -1,5 +1,6 @@
-// The levels' procedural scenery pictures (backdrops, the win crate, beams, rope hooks, wall
-// plates): painted on the CPU the first time a level asks for one, then kept for the whole run.
+// The levels' procedural scenery pictures (backdrops, the win crate, beams, ropes and their hooks,
+// wall plates, the hint's pointing hand): painted on the CPU the first time a level asks for one,
+// then kept for the whole run.
 #pragma once
 
 #include <memory>
@@ -20,5 +21,5 @@ inline constexpr float kSceneryPixelsPerUnit = 60.0f;
 std::shared_ptr<engine::Sprite> FindSceneryArt(std::string_view name);
 
 /// Every picture name FindSceneryArt knows: "Backdrop/Meadow", "Backdrop/Dusk", "Backdrop/Night",
-/// "Backdrop/Cave", "Backdrop/Brick", "Crate/Back", "Crate/Front", "Crate/Glow", "Beam", "Rope", "Hook", "Plate".
+/// "Backdrop/Cave", "Backdrop/Brick", "Crate/Back", "Crate/Front", "Crate/Glow", "Beam", "Rope", "Hook", "Plate", "Finger".
 std::span<const std::string_view> SceneryArtNames();

@@ -128,5 +128,7 @@ Picture PaintBeam(float ppu);
 Picture PaintRope(float ppu);
 Picture PaintHook(float ppu);
 Picture PaintPlate(float ppu);
+/// The hint's pointing hand, standing on its fingertip.
+Picture PaintFinger(float ppu);
 
 }  // namespace scenery

@@ -146,6 +146,24 @@ Picture PaintHook(float ppu) {
     return {c.Take(), {0.5f, 0.5f}};
 }
 
+Picture PaintFinger(float ppu) {
+    // A gloved hand pointing up; the picture stands on the fingertip, so the tip traces the hint.
+    Canvas c({-0.4f, 0.08f}, {0.8f, 1.02f}, ppu);
+    const Color ink = Hex(0x2B2D42), glove = Hex(0xFFFFFF), shade = Hex(0xDDE2EC);
+    const Paint fill = c.Radial({-0.1f, -0.3f}, 0.6f, glove, shade);
+    c.Ellipse({0.02f, -0.6f}, {0.33f, 0.12f}, Paint::Solid(Hex(0x000000, 0.18f)));  // soft shadow
+    c.Line({0, -0.06f}, {0, -0.45f}, 0.22f, Paint::Solid(ink));
+    c.RoundRect({-0.27f, -0.8f}, {0.22f, -0.36f}, 0.15f, Paint::Solid(ink));
+    c.Ellipse({-0.26f, -0.5f}, {0.1f, 0.15f}, Paint::Solid(ink));
+    c.Line({0, -0.06f}, {0, -0.45f}, 0.15f, fill);
+    c.RoundRect({-0.235f, -0.765f}, {0.185f, -0.395f}, 0.12f, fill);
+    c.Ellipse({-0.26f, -0.5f}, {0.065f, 0.115f}, fill);
+    for (float y : {-0.5f, -0.6f}) c.Line({0.07f, y}, {0.16f, y}, 0.025f, Paint::Solid(ink));
+    c.RoundRect({-0.2f, -0.93f}, {0.16f, -0.78f}, 0.04f, Paint::Solid(ink));
+    c.RoundRect({-0.17f, -0.9f}, {0.13f, -0.81f}, 0.03f, Paint::Solid(Hex(0x3DC1B9)));
+    return {c.Take(), {0.5f, 1 - 0.08f / 1.02f}};
+}
+
 Picture PaintPlate(float ppu) {
     constexpr float kHalf = 0.34f;
     Canvas c({-kHalf - 0.08f, kHalf + 0.08f}, {2 * kHalf + 0.16f, 2 * kHalf + 0.16f}, ppu);
