@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "game/game_manager.h"
+#include "ui/view_controller.h"
 
 void PrivateAdManager::ShowInter(bool isResume, std::function<void(bool)> callback) {
     (void)callback;
@@ -13,6 +15,8 @@ void PrivateAdManager::ShowInter(bool isResume, std::function<void(bool)> callba
 void PrivateAdManager::ShowRewarded(std::function<void(bool)> callback) {
     engine::Log::Trace(engine::TraceChannel::Ads, "PrivateAdManager.ShowRewarded");
     if (callback) callback(false);
+    // Every failed rewarded ad tells the player so.
+    if (ViewController* vc = GameManager::Instance()->GetViewController()) vc->ShowNotify(NO_ADS, nullptr);
 }
 
 void PrivateAdManager::ShowMediationBanner() {

@@ -4,7 +4,8 @@
 #include <functional>
 
 /// Static. Until the mediation layer is wired in, each call writes what it was asked on the ads trace
-/// channel; a rewarded request then reports failure so no reward is granted without an ad.
+/// channel; a rewarded request then reports failure so no reward is granted without an ad, and the
+/// toast "No Ads Available" shows.
 class PrivateAdManager {
 public:
     /// Toast text shown when a rewarded ad fails.

@@ -24,6 +24,8 @@ struct ArmThresholds {
 
 /// Whether the arms are in a warning grade: distance ≥ L × limit1.
 bool IsArmReachingLimit(float distance, float armLimit, const ArmThresholds& t);
+/// The warning grade of a distance already known to warn: WARNING_2 from L × limit2, else WARNING_1.
+ArmState GradeWarning(float distance, float armLimit, const ArmThresholds& t);
 /// The grade of a distance between the hands (world units) for an arm limit L (world units).
 ArmState GradeArms(float distance, float armLimit, const ArmThresholds& t);
 /// Whether the hands are so far apart that the character must let go: distance > L × (limit2 + delta).

@@ -1,3 +1,4 @@
+// A hand: its looks, its chase of the drag point, its glide onto a node and its pin to the node.
 #include "character/hand_controller.h"
 
 #include <algorithm>
@@ -7,10 +8,10 @@
 #include "character/player_controller.h"
 #include "engine/anim/clip_animation.h"
 #include "engine/core/engine.h"
-#include "game/game_controller.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/resource_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/game_controller.h"
 
 void HandController::Fields(engine::FieldVisitor& v) {
     engine::Field(v, "HandMode", HandMode);

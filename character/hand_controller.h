@@ -38,6 +38,7 @@ using NodeCallback = std::function<void(Node*)>;
 class HandController : public engine::Component {
     ENGINE_COMPONENT(HandController)
 
+    /// Which hand this is; informative only.
     ::HandMode HandMode = ::HandMode::LEFT;
     /// The node this hand holds or glides to; the level asset sets the starting one.
     engine::Handle<Node> currentNode;
@@ -45,6 +46,7 @@ class HandController : public engine::Component {
     engine::Handle<engine::Object> pointMove;
     /// Sprite names in data files, resolved on the first frame.
     std::string normalHandName, activeHandName, hitTraphandName;
+    /// The pictures at rest, while dragged and after a trap hit.
     std::shared_ptr<engine::Sprite> normalHand, activeHand, hitTraphand;
     /// Follow rate toward pointMove, 1/s; copied from the game controller on the first frame.
     float velocity = 8;
@@ -54,6 +56,7 @@ class HandController : public engine::Component {
     engine::Vec3 initHandScale{1, 1, 1};
     /// Size factor while dragged.
     float activeScale = 1.15f;
+    /// The hand's own body (kinematic while hanging); found on the hand's object on the first frame.
     engine::Handle<engine::Rigidbody2D> rigidbody;
     /// The hit clip (its default clip); found on the hand's object on the first frame.
     engine::Handle<engine::ClipAnimation> animation;
@@ -62,6 +65,7 @@ class HandController : public engine::Component {
     void Start() override;
     void LateUpdate() override;
 
+    /// Touch down and up reach the hand through SetActiveHand; these do nothing.
     void MouseDown(engine::Vec2 pos);
     void MouseUp(engine::Vec2 pos);
     /// One frame of dragging toward `pos` (world), already limited to the arm's reach by the caller.
@@ -76,6 +80,7 @@ class HandController : public engine::Component {
     void SetActiveHand(bool value);
     /// true: hit picture and the hit clip plays; false: the clip stops (the picture stays).
     void SetHandHitTrap(bool value);
+    /// The drag point, or null.
     engine::Object* GetPointMove() const { return pointMove.Get(); }
     void SetCurrentNode(Node* node);
     Node* GetCurrentNode() const;

@@ -1,10 +1,11 @@
+// The character's per-frame grading of its arms, its head and its trap-hit state.
 #include "character/player_controller.h"
 
-#include "character/animation_head.h"
-#include "character/hand_controller.h"
 #include <limits>
 
 #include "audio/sound_manager.h"
+#include "character/animation_head.h"
+#include "character/hand_controller.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider2d.h"
@@ -51,11 +52,14 @@ void PlayerController::Update() {
             engine::Vec2::Distance(l->transform().position().xy(), r->transform().position().xy());
     }
     const float armLimit = ArmLimit();
-    SetHandReachLimit(distanceTwoHands >= armLimit * limit1);
+    SetHandReachLimit(IsArmReachingLimit(distanceTwoHands, armLimit, Thresholds()));
     ShowArmStrain(armLimit);
     SetHeadAnimBasedOnArm();
     if (isHitTrap) SetHeadAnimation(AnimationHead::HIT_TRAP_2, true);
-    if (armState != prevArmState && armState == ArmState::WARNING_2) SoundManager::Instance()->PlayRandomAudioClip(SoundManager::Instance()->screamSounds, 1);
+    if (armState != prevArmState && armState == ArmState::WARNING_2) {
+        SoundManager* sound = SoundManager::Instance();
+        sound->PlayRandomAudioClip(sound->screamSounds, 1);
+    }
     CheckOverLimit();
 }
 
@@ -73,12 +77,7 @@ void PlayerController::CheckOverLimit() {
 void PlayerController::SetHandReachLimit(bool value) {
     prevArmState = armState;
     SetArmMaterial(value ? 1 : 0);
-    if (value) {
-        armState = distanceTwoHands >= ArmLimit() * limit2 ? ArmState::WARNING_2
-                                                                            : ArmState::WARNING_1;
-    } else {
-        armState = ArmState::NORMAL;
-    }
+    armState = value ? GradeWarning(distanceTwoHands, ArmLimit(), Thresholds()) : ArmState::NORMAL;
 }
 
 void PlayerController::SetHeadAnimBasedOnArm() {

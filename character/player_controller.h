@@ -43,19 +43,27 @@ class PlayerController : public engine::Component {
     /// Material names in data files: [0] at rest, [1] while warning. At least 2.
     std::vector<std::string> materialNames;
     std::vector<std::shared_ptr<engine::Material>> materials;
+    /// Leg parts, each with a Rigidbody2D; lower legs and feet hinge on the part above.
     engine::Handle<engine::Object> rightUpperLeg, rightLowerLeg, rightFoot;
     engine::Handle<engine::Object> leftUpperLeg, leftLowerLeg, leftFoot;
+    /// The torso's collider, off while hanging and switched on at the drop.
     engine::Handle<engine::BoxCollider2D> bodyBoxCollider2D;
+    /// Fraction of the arm limit L where warning starts.
     float limit1 = 0.8f;
+    /// Fraction of L where the second warning starts.
     float limit2 = 0.95f;
     /// Minimum body-to-hand distance (world units) for turning a hand.
     float deltaRotate = 0.5f;
     /// Distance between the visible hands, measured every frame (world units).
     float distanceTwoHands = 0;
+    /// The character has let go, or is about to (two finish nodes); never cleared.
     bool isDropping = false;
+    /// A trap struck and no revive has happened since.
     bool isHitTrap = false;
     ArmState armState = ArmState::NORMAL;
+    /// The grade of the previous evaluation.
     ArmState prevArmState = ArmState::NORMAL;
+    /// Fraction of L beyond limit2 past which the character lets go.
     float deltaLimitDrop = 0.25f;
     /// Tint the arms approach from the first warning to the drop point (multiplies the material).
     engine::Color strainColor{1.0f, 0.3f, 0.28f, 1.0f};
@@ -84,12 +92,16 @@ class PlayerController : public engine::Component {
     void CheckAutoReleaseHand();
     /// Marks the drop at once, waits the finish delay, then drops.
     engine::Routine DelayDropCharacter();
+    /// Marks the trap hit and plays the hit sound.
     void HandleHitTrap();
+    /// Clears the trap hit.
     void OnRevive();
     /// Every collected body tagged "Player": kinematic = value, gravity scale = gravityScale.
     void SetKinematicAll(bool value, float gravityScale);
+    /// SetRigidBodyKinematic on both hands.
     void SetHandKinematic(bool enable, float gravityScale);
     void EnableBoxCollider(bool value);
+    /// Upper legs turned to ±25° and held; lower legs freed from their limits, upright and held.
     void FixLeg();
     /// Straightens the feet; only while dropping.
     void FixFoot();

@@ -2,10 +2,10 @@
 // finish nodes.
 #include <initializer_list>
 
+#include "audio/sound_manager.h"
 #include "character/hand_controller.h"
 #include "character/node.h"
 #include "character/player_controller.h"
-#include "audio/sound_manager.h"
 #include "engine/core/engine.h"
 #include "game/game_controller.h"
 #include "game/level.h"

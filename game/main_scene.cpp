@@ -14,12 +14,11 @@
 #include "game/game_controller.h"
 #include "game/game_manager.h"
 #include "game/level_loader.h"
+#include "ui/camera_scale.h"
 #include "ui/fade_scene.h"
 #include "ui/gameplay/gameplay_view.h"
-#include "ui/gameplay/popup_revive.h"
-#include "ui/gameplay/popup_win.h"
-#include "ui/loading_screen.h"
 #include "ui/rating/rate_controller.h"
+#include "ui/screens_builder.h"
 #include "ui/view_controller.h"
 
 namespace {
@@ -72,6 +71,8 @@ void BuildMainScene(engine::Scene& scene, const MainSceneDef& def) {
     cameraObject->SetTag("MainCamera");
     cameraObject->transform().SetPosition({0, 0, -10});
     cameraObject->AddComponent<engine::Camera>()->orthographicSize = def.cameraSize;
+    // A narrower screen widens the view from this same size, so a level's width always shows.
+    cameraObject->AddComponent<CameraScale>()->sizeCameraDefault = def.cameraSize;
 
     engine::Object* templates = Inactive(scene, "Templates");
     scene.KeepAcrossLoads(templates);
@@ -82,22 +83,11 @@ void BuildMainScene(engine::Scene& scene, const MainSceneDef& def) {
     sound->envAudioSource = scene.CreateObject("Environment", soundObject)->AddComponent<engine::AudioSource>();
     if (def.loadSounds) LoadSoundClips(*sound);
 
-    engine::Object* ui = Inactive(scene, "UI");
-    auto* views = ui->AddComponent<ViewController>();
-    engine::Object* hud = scene.CreateObject("GamePlay", ui);
-    auto* gameplayView = hud->AddComponent<GameplayView>();
-    engine::Object* popupWinObject = Inactive(scene, "PopupWin", hud);
-    gameplayView->popupWin = popupWinObject->AddComponent<PopupWin>();
-    views->gamePlay = hud;
-    views->mainView = scene.CreateObject("MainView", ui);
-    views->levelSelectView = scene.CreateObject("LevelSelectView", ui);
-    views->popupRevive = Inactive(scene, "PopupRevive", ui)->AddComponent<PopupRevive>();
-    engine::Object* loadingObject = scene.CreateObject("Loading", ui);
-    auto* loading = loadingObject->AddComponent<LoadingScreen>();
-    loading->container = scene.CreateObject("Container", loadingObject);
-    views->loading = loading;
-    views->notify = scene.CreateObject("Notify", ui);
-    auto* fade = Inactive(scene, "FadeScene", ui)->AddComponent<FadeScene>();
+    ScreensDef screensDef;
+    screensDef.loadingDuration = def.loadingDuration;
+    const Screens screens = BuildScreens(scene, screensDef);
+    engine::Object* ui = screens.root;
+    ViewController* views = screens.viewController;
 
     engine::Object* managerObject = Inactive(scene, "GameManager");
     managerObject->AddComponent<GameManager>()->viewController = views;
@@ -106,8 +96,8 @@ void BuildMainScene(engine::Scene& scene, const MainSceneDef& def) {
     controllerObject->AddComponent<LoadLevel>();
     auto* controller = controllerObject->AddComponent<GameController>();
     controller->limitLengthTwoHands = def.limitLengthTwoHands;
-    controller->gameplayView = gameplayView;
-    controller->fadeScene = fade;
+    controller->gameplayView = screens.gameplayView;
+    controller->fadeScene = screens.fadeScene;
     controller->trapHitVfx = LoadEffectTemplate(scene, *templates, "Prefabs/TrapHitVfx");
     controller->brokenTrapVfx = LoadEffectTemplate(scene, *templates, "Prefabs/BrokenTrapVfx");
     controller->getItemVfx = LoadEffectTemplate(scene, *templates, "Prefabs/GetItemVfx");

@@ -15,6 +15,9 @@ struct MainSceneDef {
     float cameraSize = 8.0f;
     /// Fill the sound manager's clips from "Sounds/sounds" (field name to clip resource path).
     bool loadSounds = true;
+    /// Seconds of the loading screen's fake progress (LoadingScreen.duration); the shipped ten unless
+    /// a quick start is wanted.
+    float loadingDuration = 10;
 };
 
 /// Creates the main scene's objects in `scene`, each with its fields set before its creation step

@@ -12,13 +12,8 @@
 #include "game/node_mounts.h"
 #include "game/scenery_sprite.h"
 #include "level_elements/features/feature_end.h"
-#include "ui/fade_scene.h"
-#include "ui/gameplay/gameplay_view.h"
-#include "ui/gameplay/popup_revive.h"
-#include "ui/gameplay/popup_win.h"
-#include "ui/loading_screen.h"
 #include "ui/rating/rate_controller.h"
-#include "ui/view_controller.h"
+#include "ui/register_screen_components.h"
 
 void RegisterGameComponents() {
     RegisterCharacterComponents();
@@ -33,11 +28,6 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<NodeMounts>();
     ComponentRegistry::Register<FeatureEnd>();
     ComponentRegistry::Register<SoundManager>();
-    ComponentRegistry::Register<ViewController>();
-    ComponentRegistry::Register<LoadingScreen>();
-    ComponentRegistry::Register<GameplayView>();
-    ComponentRegistry::Register<PopupWin>();
-    ComponentRegistry::Register<PopupRevive>();
-    ComponentRegistry::Register<FadeScene>();
     ComponentRegistry::Register<RateController>();
+    RegisterScreenComponents();
 }

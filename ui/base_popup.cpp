@@ -1,6 +1,7 @@
 #include "ui/base_popup.h"
 
 #include "engine/core/object.h"
+#include "engine/tween/tween.h"
 
 void BasePopup::Fields(engine::FieldVisitor& v) {
     engine::Field(v, "container", container);
@@ -9,9 +10,12 @@ void BasePopup::Fields(engine::FieldVisitor& v) {
 
 void BasePopup::Show(bool needTransition, Action showComplete) {
     object().SetActive(true);
-    // The scale-in animation belongs to the screens' drawing; the content is shown at full size.
     if (needTransition) {
-        if (engine::Object* c = container.Get()) c->transform().SetLocalScale({1, 1, 1});
+        if (engine::Object* c = container.Get()) {
+            engine::Tweens().Kill(*c);  // a scale-in still running from an earlier opening
+            c->transform().SetLocalScale({0, 0, 0});
+            engine::Tweens().Scale(*c, {1, 1, 1}, timeScale);
+        }
     }
     if (showComplete) showComplete();
 }

@@ -20,7 +20,8 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
 
-    /// Shows the popup's object; `showComplete` (may be empty) runs at once, not after the scale-in.
+    /// Shows the popup's object; with `needTransition` the container scales from zero to one over
+    /// `timeScale` seconds. `showComplete` (may be empty) runs at once, not after the scale-in.
     virtual void Show(bool needTransition, Action showComplete);
     /// Hides the popup's object (ending its routines), then runs `nextAction` (may be empty).
     virtual void OnClose(Action nextAction);

@@ -2,23 +2,25 @@
 
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+
+void FadeScene::Fields(engine::FieldVisitor& v) { engine::Field(v, "render", render); }
 
 void FadeScene::Fade(std::function<void()> callback) {
     object().SetActive(true);
-    alpha = 1;
+    engine::Image* image = render.Get();
+    if (!image) {
+        object().SetActive(false);
+        if (callback) callback();
+        return;
+    }
     engine::Handle<FadeScene> self(this);
-    engine::Tweens()
-        .Value([self] { return self ? self->alpha : 0.0f; },
-               [self](float a) {
-                   if (self) self->alpha = a;
-               },
-               0.0f, 0.5f)
-        .SetTarget(object())
-        .OnComplete([self, callback = std::move(callback)] {
-            if (FadeScene* f = self.Get()) {
-                f->alpha = 1;
-                f->object().SetActive(false);
-            }
-            if (callback) callback();
-        });
+    engine::Handle<engine::Image> img(image);
+    engine::Tweens().Kill(*image);  // a fade restarted before the last one ended starts opaque again
+    image->color.a = 1;
+    engine::Tweens().Fade(*image, 0.0f, 0.5f).OnComplete([self, img, callback = std::move(callback)] {
+        if (engine::Image* i = img.Get()) i->color.a = 1;
+        if (FadeScene* f = self.Get()) f->object().SetActive(false);
+        if (callback) callback();
+    });
 }

@@ -5,14 +5,19 @@
 
 #include "engine/core/component.h"
 
-/// The overlay's drawing belongs to the screens; here it is its opacity over time.
+namespace engine {
+class Image;
+}
+
 class FadeScene : public engine::Component {
     ENGINE_COMPONENT(FadeScene)
 
-    /// Opacity of the full-screen image: 1 (opaque) while idle.
-    float alpha = 1;
+    /// The full-screen image, opaque while the fade object is idle.
+    engine::Handle<engine::Image> render;
 
-    /// Shows the overlay opaque at once and fades it to transparent over 0.5 s; at the end the
+    void Fields(engine::FieldVisitor& v) override;
+
+    /// Shows the overlay opaque at once and fades `render` to transparent over 0.5 s; at the end its
     /// opacity goes back to 1 and the overlay hides, then `callback` (may be empty) runs.
     void Fade(std::function<void()> callback);
 };

@@ -2,24 +2,35 @@
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/image.h"
 #include "game/game_manager.h"
 #include "ui/view_controller.h"
 
-void LoadingScreen::Fields(engine::FieldVisitor& v) { engine::Field(v, "container", container); }
+void LoadingScreen::Fields(engine::FieldVisitor& v) {
+    engine::Field(v, "container", container);
+    engine::Field(v, "slider", slider);
+    engine::Field(v, "animationCurve", animationCurve);
+    engine::Field(v, "duration", duration);
+}
 
 void LoadingScreen::Start() { loadingRoutine = engine::Runtime::Current().routines().Start(object(), LoadingFake()); }
 
 engine::Routine LoadingScreen::LoadingFake() {
     float elapsedTime = 0;
     while (elapsedTime <= duration) {
-        fillAmount = elapsedTime / duration;
+        const float t = duration > 0 ? elapsedTime / duration : 1.0f;
+        if (engine::Image* bar = slider.Get()) bar->SetFillAmount(engine::EvaluateEase(animationCurve, t));
         elapsedTime += engine::Time::deltaTime();
         co_await engine::NextFrame();
     }
+    loadingRoutine = 0;
     ShowOpenAppGameplay();
 }
 
-void LoadingScreen::StopLoadingFake() { engine::Runtime::Current().routines().Stop(loadingRoutine); }
+void LoadingScreen::StopLoadingFake() {
+    engine::Runtime::Current().routines().Stop(loadingRoutine);
+    loadingRoutine = 0;
+}
 
 void LoadingScreen::ShowOpenAppGameplay() {
     isLoadingComplete = true;

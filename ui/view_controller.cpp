@@ -6,14 +6,22 @@
 #include "engine/core/runtime.h"
 #include "game/game_controller.h"
 #include "ui/gameplay/gameplay_view.h"
+#include "ui/gameplay/notify.h"
 #include "ui/gameplay/popup_revive.h"
 #include "ui/loading_screen.h"
+#include "ui/menu/level_select_view.h"
 #include "ui/rating/rate_controller.h"
 
 namespace {
 
-void SetShown(const engine::Handle<engine::Object>& o, bool shown) {
-    if (engine::Object* obj = o.Get()) obj->SetActive(shown);
+void SetShown(engine::Object* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+template <class T>
+engine::Object* ObjectOf(const engine::Handle<T>& h) {
+    T* c = h.Get();
+    return c ? &c->object() : nullptr;
 }
 
 }  // namespace
@@ -28,19 +36,19 @@ void ViewController::Fields(engine::FieldVisitor& v) {
 }
 
 void ViewController::Awake() {
-    if (LoadingScreen* l = loading.Get()) l->object().SetActive(true);
+    SetShown(ObjectOf(loading), true);
     HideAllView();
     viewState = ViewState::None;
-    SetShown(notify, false);
+    if (Notify* n = notify.Get()) n->Hide();
 }
 
 void ViewController::ShowGamePlay() {
     if (viewState == ViewState::GamePlay) return;
     if (GameController* gc = GameController::Instance.Get()) gc->LoadLevel();
     viewState = ViewState::GamePlay;
-    SetShown(gamePlay, true);
-    SetShown(mainView, false);
-    SetShown(levelSelectView, false);
+    SetShown(gamePlay.Get(), true);
+    SetShown(mainView.Get(), false);
+    SetShown(ObjectOf(levelSelectView), false);
     SoundManager* sm = SoundManager::Instance();
     sm->PlayBGM(sm->musicGamePlay, true);
 }
@@ -48,8 +56,8 @@ void ViewController::ShowGamePlay() {
 void ViewController::ShowMain() {
     viewState = ViewState::Main;
     HideGamePlay();
-    SetShown(mainView, true);
-    SetShown(levelSelectView, false);
+    SetShown(mainView.Get(), true);
+    SetShown(ObjectOf(levelSelectView), false);
     SoundManager* sm = SoundManager::Instance();
     sm->PlayBGM(sm->musicHomeScreen, true);
 }
@@ -58,21 +66,22 @@ void ViewController::ShowLevelSelect() {
     ++countOpenLevelSelect;
     viewState = ViewState::SelectLevel;
     HideGamePlay();
-    SetShown(mainView, false);
-    SetShown(levelSelectView, true);
+    SetShown(mainView.Get(), false);
+    SetShown(ObjectOf(levelSelectView), true);
+    if (LevelSelectView* select = levelSelectView.Get()) select->OnOpen(countOpenLevelSelect < 2);
     SoundManager* sm = SoundManager::Instance();
     sm->PlayBGM(sm->musicLevelSelect, true);
     if (RateController* rc = RateController::instance.Get()) rc->ShowRatePopup(true);
 }
 
 void ViewController::HideAllView() {
-    SetShown(gamePlay, false);
-    SetShown(mainView, false);
-    SetShown(levelSelectView, false);
+    SetShown(gamePlay.Get(), false);
+    SetShown(mainView.Get(), false);
+    SetShown(ObjectOf(levelSelectView), false);
 }
 
 void ViewController::HideGamePlay() {
-    SetShown(gamePlay, false);
+    SetShown(gamePlay.Get(), false);
     SoundManager::Instance()->StopEnvironmentSound();
 }
 
@@ -87,7 +96,8 @@ void ViewController::ShowBanner() { engine::Runtime::Current().routines().Start(
 
 engine::Routine ViewController::ShowBannerRoutine() {
     co_await engine::WaitSeconds(0.5f);
-    // The remote switch for the collapsible banner reads as off until remote values are wired in.
+    // The collapsible banner is a remote switch ("show_collap_ad"); until remote values are wired in it
+    // reads as missing, which means off.
     PrivateAdManager::ShowMediationBanner();
 }
 
@@ -106,4 +116,8 @@ bool ViewController::IsPopupWinActive() const {
     const engine::Object* hud = gamePlay.Get();
     const GameplayView* view = hud ? hud->GetComponent<GameplayView>() : nullptr;
     return view && view->IsActivePopupWin();
+}
+
+void ViewController::ShowNotify(const std::string& mess, std::function<void()> callback) {
+    if (Notify* n = notify.Get()) n->Show(mess, std::move(callback));
 }

@@ -9,21 +9,14 @@ namespace {
 using Entries = std::unordered_map<std::string, PendingReferences::Entry>;
 
 /// Walks a component's fields again and sets each reference that has a recorded path.
-class ResolveVisitor final : public FieldVisitor {
+class ResolveVisitor final : public ReferenceVisitor {
 public:
     /// `key` is an element's own label when `element` is set, else the prefix of a record's keys.
     ResolveVisitor(const Entries& entries, const PendingReferences::ErrorFn& error, std::string key = {},
                    bool element = false)
         : entries_(entries), error_(error), key_(std::move(key)), element_(element) {}
 
-    void Visit(std::string_view, bool&) override {}
-    void Visit(std::string_view, int&) override {}
-    void Visit(std::string_view, float&) override {}
-    void Visit(std::string_view, std::string&) override {}
-    void Visit(std::string_view, Vec2&) override {}
-    void Visit(std::string_view, Vec3&) override {}
-    void Visit(std::string_view, Color&) override {}
-    void Visit(std::string_view, EnumRef&) override {}
+    using ReferenceVisitor::Visit;
 
     void Visit(std::string_view name, HandleRef ref) override {
         auto it = entries_.find(Key(name));

@@ -78,6 +78,20 @@ public:
     }
 };
 
+/// A visitor that cares only about references: every value field is skipped.
+class ReferenceVisitor : public FieldVisitor {
+public:
+    using FieldVisitor::Visit;
+    void Visit(std::string_view, bool&) override {}
+    void Visit(std::string_view, int&) override {}
+    void Visit(std::string_view, float&) override {}
+    void Visit(std::string_view, std::string&) override {}
+    void Visit(std::string_view, Vec2&) override {}
+    void Visit(std::string_view, Vec3&) override {}
+    void Visit(std::string_view, Color&) override {}
+    void Visit(std::string_view, EnumRef&) override {}
+};
+
 namespace detail {
 template <class T>
 struct IsHandle : std::false_type {};

@@ -84,17 +84,10 @@ void Scene::WakeTree(Object& o) {
 namespace {
 
 /// Points reference fields that aim into the original tree at the copy.
-class RemapVisitor final : public FieldVisitor {
+class RemapVisitor final : public ReferenceVisitor {
 public:
     explicit RemapVisitor(const HandleRemapTable& map) : map_(map) {}
-    void Visit(std::string_view, bool&) override {}
-    void Visit(std::string_view, int&) override {}
-    void Visit(std::string_view, float&) override {}
-    void Visit(std::string_view, std::string&) override {}
-    void Visit(std::string_view, Vec2&) override {}
-    void Visit(std::string_view, Vec3&) override {}
-    void Visit(std::string_view, Color&) override {}
-    void Visit(std::string_view, EnumRef&) override {}
+    using ReferenceVisitor::Visit;
     void Visit(std::string_view, HandleRef ref) override {
         auto it = map_.find(ref.handle->id());
         if (it != map_.end()) ref.handle->SetId(it->second);

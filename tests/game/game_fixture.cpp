@@ -81,8 +81,8 @@ void GameFixture::SetUp() {
     root_ = std::filesystem::temp_directory_path() / folder;
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "Levels");
-    // Prefabs and the data they name; levels are written by each test.
-    for (const char* folder : {"Prefabs", "Skeletons"}) {
+    // Prefabs, the data they name and the screens' font; levels are written by each test.
+    for (const char* folder : {"Prefabs", "Skeletons", "Fonts"}) {
         std::filesystem::copy(std::filesystem::path(HANDHOLD_SOURCE_DIR) / "assets" / folder, root_ / folder,
                               std::filesystem::copy_options::recursive);
     }

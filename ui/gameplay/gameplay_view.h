@@ -1,33 +1,55 @@
-// The gameplay HUD: the level's number and title, the Skip button's visibility and the win popup.
+// The gameplay HUD: the level's number and title, the rewarded Skip, Hint and Break trap buttons,
+// Back to the level select screen, and the win popup.
 #pragma once
-
-#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
+namespace engine {
+class Text;
+}
+class BaseButton;
 class PopupWin;
 
-/// The texts and buttons are drawn by the screens layer; here they are their contents.
 class GameplayView : public engine::Component {
     ENGINE_COMPONENT(GameplayView)
 
-    engine::Handle<PopupWin> popupWin;
     /// "Level " followed by the level number.
-    std::string txtLevel;
+    engine::Handle<engine::Text> txtLevel;
     /// The loaded level's title.
-    std::string txtTitle;
-    /// Skip is offered on every level but the last.
-    bool btnSkipVisible = true;
+    engine::Handle<engine::Text> txtTitle;
+    engine::Handle<PopupWin> popupWin;
+    engine::Handle<BaseButton> btnBreakTrap;
+    engine::Handle<BaseButton> btnHint;
+    engine::Handle<BaseButton> btnSkip;
+    engine::Handle<BaseButton> btnBack;
 
     void Fields(engine::FieldVisitor& v) override;
+    /// Binds Break trap, Hint, Skip and Back to their handlers.
+    void Awake() override;
 
-    /// Refreshes the level number, title and Skip after a level is loaded.
+    /// Refreshes the level number and title, and offers Skip on every level but the last.
     void UpdateUI();
     /// Opens the win popup without animation while the camera glides to `target` (world).
     void ShowPopupWin(engine::Vec3 target);
     void HidePopupWin();
+    /// The win popup's object is active in the scene.
     bool IsActivePopupWin() const;
-    /// False while the current level settles an end.
+    /// False while the current level settles an end (or no level is loaded).
     bool CanClickBtn() const;
+
+    /// Rewarded: each asks for a rewarded ad when CanClickBtn, and applies its reward step on success.
+    void OnSkip();
+    void OnHint();
+    void OnBreakTrap();
+    /// Leaves the level for the level select screen and asks for an interstitial, when CanClickBtn.
+    void OnBack();
+    /// The level counts as won: progress saved and the next level loaded.
+    void DoSkip();
+    void DoHint();
+    void DoBreakTrap();
+
+private:
+    /// The shared rewarded-button step: `reward` runs on this view when the ad succeeds.
+    void AskRewarded(void (GameplayView::*reward)());
 };

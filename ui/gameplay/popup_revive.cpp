@@ -1,10 +1,36 @@
 #include "ui/gameplay/popup_revive.h"
 
+#include <string>
+
 #include "ads/private_ad_manager.h"
+#include "engine/core/object.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/text.h"
 #include "game/game_controller.h"
+#include "ui/base_button.h"
+
+namespace {
+
+// The game controller's defaults, for a popup opened without one (tests of the popup alone).
+constexpr float kTimeShowRevive = 5;
+constexpr float kTimeCanCloseRevive = 2.5f;
+
+}  // namespace
+
+void PopupRevive::Fields(engine::FieldVisitor& v) {
+    BasePopup::Fields(v);
+    engine::Field(v, "timerText", timerText);
+    engine::Field(v, "btnNoThanks", btnNoThanks);
+    engine::Field(v, "btnRevive", btnRevive);
+}
+
+void PopupRevive::Awake() {
+    if (BaseButton* b = btnNoThanks.Get()) b->onClick.AddListener([this] { OnExit(); });
+    if (BaseButton* b = btnRevive.Get()) b->onClick.AddListener([this] { OnReviveButtonClick(); });
+}
 
 void PopupRevive::OnOpen(std::function<void(bool)> cb) {
+    if (BaseButton* b = btnNoThanks.Get()) b->object().SetActive(false);
     callback = std::move(cb);
     allowClickClose = false;
     CountDown();
@@ -18,14 +44,16 @@ void PopupRevive::CountDown() {
 
 engine::Routine PopupRevive::OnCountdown() {
     const GameController* gc = GameController::Instance.Get();
-    co_await engine::WaitSeconds(gc ? gc->GetTimeCanCloseRevive() : 2.5f);
+    co_await engine::WaitSeconds(gc ? gc->GetTimeCanCloseRevive() : kTimeCanCloseRevive);
     allowClickClose = true;
+    if (BaseButton* b = btnNoThanks.Get()) b->object().SetActive(true);
 }
 
 engine::Routine PopupRevive::Timer() {
     const GameController* gc = GameController::Instance.Get();
-    counter = static_cast<int>(gc ? gc->GetTimeShowRevive() : 5.0f);
+    int counter = static_cast<int>(gc ? gc->GetTimeShowRevive() : kTimeShowRevive);
     for (;;) {
+        if (engine::Text* t = timerText.Get()) t->SetText(std::to_string(counter));
         if (counter <= 0) {
             BasePopup::OnClose(nullptr);
             if (callback) callback(false);

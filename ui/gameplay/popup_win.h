@@ -7,13 +7,19 @@
 namespace engine {
 class Camera;
 }
+class BaseButton;
 
 class PopupWin : public BasePopup {
     ENGINE_COMPONENT(PopupWin)
 
+    engine::Handle<BaseButton> btnReplay;
+    engine::Handle<BaseButton> btnLevels;
+    engine::Handle<BaseButton> btnNext;
     /// The game camera, fetched when the popup is created.
     engine::Handle<engine::Camera> _camera;
 
+    void Fields(engine::FieldVisitor& v) override;
+    /// Fetches the camera and binds the three buttons.
     void Awake() override;
 
     /// Glides the camera to `target` (world) over 0.5 s.

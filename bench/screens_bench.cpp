@@ -1,0 +1,64 @@
+// Costs of the game's screens: painting the UI art (once per run), building every screen (once per
+// run), and drawing a frame of the gameplay HUD, which must not allocate once warmed up.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/alloc_counter.h"
+#include "engine/core/engine.h"
+#include "engine/render/render.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_render_pass.h"
+#include "game/register_game_components.h"
+#include "ui/art/ui_art.h"
+#include "ui/screens_builder.h"
+#include "ui/ui_hit_test.h"
+#include "ui/view_controller.h"
+
+namespace {
+
+void BM_PaintUiArt(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ui_art::UiArt::Paint());
+}
+BENCHMARK(BM_PaintUiArt)->Unit(benchmark::kMillisecond);
+
+void BM_BuildScreens(benchmark::State& state) {
+    engine::Log::SetStdout(false);
+    RegisterGameComponents();
+    ui_art::UiArt::Get();  // painted once per run, outside the measurement
+    for (auto _ : state) {
+        engine::Runtime rt;
+        rt.AddSystem(std::make_unique<engine::TweenManager>());
+        const Screens screens = BuildScreens(rt.scene());
+        benchmark::DoNotOptimize(screens.root);
+    }
+    UiHitTest::Reset();
+    engine::Log::SetStdout(true);
+}
+BENCHMARK(BM_BuildScreens)->Unit(benchmark::kMillisecond);
+
+/// The HUD as it shows during play, the loading screen gone.
+void BM_DrawHudFrame(benchmark::State& state) {
+    engine::Log::SetStdout(false);
+    engine::Runtime rt;
+    rt.AddSystem(std::make_unique<engine::TweenManager>());
+    auto& renderer = rt.AddSystem(std::make_unique<engine::Renderer>(rt.scene(), engine::RendererDef{}));
+    engine::UIRenderPass pass(renderer);
+    const Screens screens = BuildScreens(rt.scene());
+    screens.root->SetActive(true);
+    ViewController& views = *screens.viewController;
+    views.gamePlay->SetActive(true);
+    views.loading->container->SetActive(false);
+    rt.Frame(1.0 / 60.0);
+    renderer.DrawFrame();  // texts rasterised once
+    const size_t before = bench::AllocationCount();
+    for (auto _ : state) renderer.DrawFrame();
+    state.counters["allocs/frame"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    UiHitTest::Reset();
+    engine::Log::SetStdout(true);
+}
+BENCHMARK(BM_DrawHudFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

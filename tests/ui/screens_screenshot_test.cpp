@@ -1,0 +1,77 @@
+// The screens drawn headless over the shipped first level: the loading screen, the HUD, the win
+// popup and the revive popup with a toast, checked at pixels only the intended art gives. Set
+// HANDHOLD_SCREENSHOT_DIR to keep the pictures.
+#include <gtest/gtest.h>
+
+#include "engine/render/raster.h"
+#include "tests/ui/screens_fixture.h"
+
+namespace screens_test {
+namespace {
+
+/// Screen pixels of a point given in canvas units from the bottom-centre of the 540 × 960 screen
+/// (canvas scale 0.5).
+engine::Rgba8 At(const engine::Raster& frame, float canvasX, float canvasYFromBottom) {
+    return frame.At(static_cast<int>(270 + canvasX * 0.5f), static_cast<int>(960 - canvasYFromBottom * 0.5f));
+}
+::testing::AssertionResult Is(bool (*test)(engine::Rgba8), engine::Rgba8 p) {
+    if (test(p)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << int(p.r) << ", " << int(p.g) << ", " << int(p.b) << ")";
+}
+bool Orange(engine::Rgba8 p) { return p.r > 220 && p.g > 100 && p.g < 220 && p.b < 90; }
+bool Green(engine::Rgba8 p) { return p.g > 150 && p.r < 160 && p.b < 120; }
+bool Purple(engine::Rgba8 p) { return p.b > 180 && p.r > 90 && p.g < 140; }
+bool Cream(engine::Rgba8 p) { return p.r > 240 && p.g > 220 && p.b > 180; }
+int Brightness(engine::Rgba8 p) { return p.r + p.g + p.b; }
+
+class ScreensScreenshotTest : public ScreensFixture {};
+
+TEST_F(ScreensScreenshotTest, LoadingHudAndWinPopup) {
+    Seconds(4);
+    const engine::Raster loadingShot = Screenshot("loading.png");
+    const engine::Rgba8 sky = loadingShot.At(4, 4);
+    EXPECT_GT(sky.b, 200) << "a bright sky behind the title";
+    // Bar: 740 units wide, centred 332 up; at 4 of 10 s its fill has reached InOutSine(0.4) = 35 %.
+    EXPECT_TRUE(Is(Green, At(loadingShot, -300, 332)));
+    EXPECT_FALSE(Is(Green, At(loadingShot, 200, 332)));
+
+    views().ShowOpenAppGameplay();
+    Seconds(1);
+    const engine::Raster hudShot = Screenshot("hud.png");
+    // The helper tiles' faces, left of their icons, 170 units up.
+    EXPECT_TRUE(Is(Orange, At(hudShot, -310 - 80, 150))) << "Hint";
+    EXPECT_TRUE(Is(Purple, At(hudShot, 310 - 80, 150))) << "Skip";
+    EXPECT_FALSE(Is(Cream, At(hudShot, 0, 960))) << "no panel covers the world in the middle";
+
+    WinLevel();
+    Seconds(1);
+    const engine::Raster winShot = Screenshot("win_popup.png");
+    EXPECT_TRUE(Is(Cream, At(winShot, -330, 960 - 60 - 200))) << "the panel";
+    EXPECT_TRUE(Is(Green, At(winShot, -150, 960 - 60 - 135 - 40))) << "Next, under its label";
+    EXPECT_LT(Brightness(At(winShot, -310 - 80, 150)), Brightness(At(hudShot, -310 - 80, 150)) * 2 / 3)
+        << "the dim over the HUD";
+}
+
+TEST_F(ScreensScreenshotTest, RevivePopupWithAToast) {
+    Play();
+    views().OpenRevive(nullptr);
+    Seconds(3);
+    views().ShowNotify("No Ads Available", nullptr);
+    Seconds(0.3f);
+    const engine::Raster shot = Screenshot("revive.png");
+    EXPECT_TRUE(Is(Green, At(shot, -100, 960 - 175 - 40))) << "Revive, under its label";
+    EXPECT_TRUE(Is(Cream, At(shot, -330, 960 - 250))) << "the panel";
+}
+
+TEST_F(ScreensScreenshotTest, MenusBetweenLevels) {
+    Play();
+    views().ShowLevelSelect();
+    Seconds(0.5f);
+    EXPECT_GT(Screenshot("level_select.png").At(270, 480).b, 180);
+    views().ShowMain();
+    Seconds(0.5f);
+    EXPECT_TRUE(Is(Green, At(Screenshot("main.png"), -200, 330 + 90 - 35))) << "Play";
+}
+
+}  // namespace
+}  // namespace screens_test

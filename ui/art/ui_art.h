@@ -1,0 +1,40 @@
+// Every sprite the screens show, painted once at start-up and shared by all builders.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/render/sprite.h"
+#include "ui/art/ui_icons.h"
+
+namespace ui_art {
+
+using SpritePtr = std::shared_ptr<engine::Sprite>;
+
+/// Sprites are painted at one pixel per canvas unit, so a sprite's pixel size is its layout size.
+struct UiArt {
+    // Chrome. The panel and the toast are nine-sliced: painted small, stretched to any size.
+    SpritePtr sky, cloud, panel, ribbon, toast, barTrack, barFill, titlePill, grabBar, white;
+    /// Corner size of the sliced sprites, pixels (shadow margin included).
+    static constexpr float kPanelBorder = 120, kToastBorder = 75;
+    // Buttons (shadow margin included).
+    SpritePtr roundNight;                              ///< HUD Back, 170 × 170
+    SpritePtr tileOrange, tilePink, tilePurple;        ///< HUD Hint, Break trap, Skip, 250 × 230
+    SpritePtr roundOrange, roundBlue;                  ///< win popup Replay and Levels, 190 × 190
+    SpritePtr pillGreen;                               ///< Next, Revive, Play, 480 × 180
+    SpritePtr adBadge;                                 ///< the rewarded-ad marker on paid buttons, 96 × 64
+    // Decorations.
+    SpritePtr star, shine, timerRing;
+    std::array<SpritePtr, 6> confetti;
+    // Icons, indexed by Icon.
+    std::array<SpritePtr, 9> icons;
+
+    const SpritePtr& icon(Icon i) const { return icons[static_cast<size_t>(i)]; }
+
+    /// The shared set, painted on first use.
+    static const UiArt& Get();
+    /// A freshly painted set (what Get pays once).
+    static UiArt Paint();
+};
+
+}  // namespace ui_art

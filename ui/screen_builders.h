@@ -1,0 +1,37 @@
+// One builder per screen, each making its view's objects under the canvas and returning its
+// component with every reference set. BuildScreens calls them in drawing order.
+#pragma once
+
+#include "ui/screen_kit.h"
+
+class FadeScene;
+class GameplayView;
+class LevelSelectView;
+class LoadingScreen;
+class MainView;
+class Notify;
+class PopupRevive;
+
+namespace screens {
+
+/// The HUD and, inside it, the win popup (ui/gameplay/gameplay_view_builder.cpp).
+GameplayView* BuildGameplayView(const Kit& kit, engine::Object* canvas);
+/// The revive popup (ui/gameplay/popup_revive_builder.cpp).
+PopupRevive* BuildPopupRevive(const Kit& kit, engine::Object* canvas);
+/// The toast (ui/gameplay/notify_builder.cpp).
+Notify* BuildNotify(const Kit& kit, engine::Object* canvas);
+/// The loading screen with a fake loading of `duration` seconds (ui/loading_screen_builder.cpp).
+LoadingScreen* BuildLoadingScreen(const Kit& kit, engine::Object* canvas, float duration);
+/// The restart fade, hidden (ui/loading_screen_builder.cpp).
+FadeScene* BuildFadeScene(const Kit& kit, engine::Object* canvas);
+/// The main menu and the level select screen (ui/menu/menu_builder.cpp).
+MainView* BuildMainView(const Kit& kit, engine::Object* canvas);
+LevelSelectView* BuildLevelSelectView(const Kit& kit, engine::Object* canvas);
+
+/// The sky and clouds behind the loading screen and the menus (ui/loading_screen_builder.cpp).
+void SkyBackdrop(const Kit& kit, engine::Object* parent);
+/// The character hanging from a bar, the point between its hands at `hangPoint`
+/// (ui/mascot_builder.cpp).
+void BuildMascot(const Kit& kit, engine::Object* parent, Vec2 hangPoint);
+
+}  // namespace screens
