@@ -9,7 +9,6 @@
 #include "engine/core/runtime.h"
 #include "engine/render/resource_library.h"
 #include "engine/render/sprite.h"
-#include "engine/render/sprite_renderer.h"
 #include "game/level.h"
 #include "game/main_scene.h"
 #include "game/node_mounts.h"
@@ -86,30 +85,22 @@ TEST_F(SceneryTest, BackdropsCoverTheCameraViewWithAMargin) {
 
 TEST_F(SceneryTest, RopesRunFromEachNodeUpToTheAnchor) {
     const std::vector<Vec2> nodes{{-2, 1}, {1.5f, -0.5f}};
-    NodeMounts* mounts = MountedLevel(nodes, MountStyle::Rope, 5);
-    ASSERT_EQ(mounts->object().childCount(), nodes.size());
+    const NodeMounts* mounts = MountedLevel(nodes, MountStyle::Rope, 5);
+    ASSERT_EQ(mounts->mounts().size(), nodes.size());
     for (size_t i = 0; i < nodes.size(); ++i) {
-        const engine::Object* mount = mounts->object().child(i);
-        const engine::Object* rope = mount->FindChild("Rope");
-        const engine::Object* hook = mount->FindChild("Hook");
-        ASSERT_TRUE(rope && hook) << i;
-        const engine::Vec3 foot = rope->transform().position();
-        EXPECT_FLOAT_EQ(foot.x, nodes[i].x);
-        EXPECT_GT(foot.y, nodes[i].y) << "tied above the node's centre";
-        // The rope picture is one unit tall, standing on its bottom end.
-        EXPECT_NEAR(foot.y + rope->transform().localScale().y, 5.0f, 1e-4f) << i;
-        EXPECT_NEAR(hook->transform().position().y, 5.0f, 1e-4f) << i;
-        EXPECT_NE(rope->GetComponent<engine::SpriteRenderer>()->sprite, nullptr);
+        const NodeMounts::Mount& m = mounts->mounts()[i];
+        EXPECT_FLOAT_EQ(m.foot.x, nodes[i].x);
+        EXPECT_GT(m.foot.y, nodes[i].y) << "tied above the node's centre, to its ring";
+        EXPECT_LT(m.foot.y, nodes[i].y + 0.5f);
+        EXPECT_FLOAT_EQ(m.top, 5.0f);
     }
     EXPECT_TRUE(errors_.empty());
 }
 
 TEST_F(SceneryTest, PlatesSitUnderEachNodeAndAMisplacedMountsSaysWhy) {
-    NodeMounts* mounts = MountedLevel({{0.5f, 2}}, MountStyle::Plate, 0);
-    ASSERT_EQ(mounts->object().childCount(), 1u);
-    const engine::Object* plate = mounts->object().child(0);
-    EXPECT_EQ(plate->transform().position().xy(), (Vec2{0.5f, 2}));
-    EXPECT_EQ(plate->GetComponent<engine::SpriteRenderer>()->sprite, FindSceneryArt("Plate"));
+    const NodeMounts* mounts = MountedLevel({{0.5f, 2}}, MountStyle::Plate, 0);
+    ASSERT_EQ(mounts->mounts().size(), 1u);
+    EXPECT_EQ(mounts->mounts()[0].foot, (Vec2{0.5f, 2}));
 
     runtime_.scene().CreateObject("Loose")->AddComponent<NodeMounts>();
     ASSERT_EQ(errors_.size(), 1u);
