@@ -1,5 +1,4 @@
-// Costs of the game flow's hot paths: the drop-target choice of every drag frame, and loading a level
-// (what every restart pays).
+// Costs of the drop-target choice of every drag frame (the level loads are in level_bench.cpp).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,13 +8,9 @@
 #include "character/hand_controller.h"
 #include "character/node.h"
 #include "engine/core/engine.h"
-#include "engine/prefs/prefs.h"
-#include "engine/register_engine_components.h"
 #include "game/focus_rule.h"
 #include "game/game_controller.h"
 #include "game/level.h"
-#include "game/level_loader.h"
-#include "game/register_game_components.h"
 
 namespace {
 
@@ -63,26 +58,5 @@ void BM_CheckFocusNode(benchmark::State& state) {
     engine::Log::SetStdout(true);
 }
 BENCHMARK(BM_CheckFocusNode)->Arg(8)->Arg(64);
-
-/// Template build, content check and instantiation of the shipped level 1; the copy is destroyed
-/// outside the timing.
-void BM_LoadLevel1(benchmark::State& state) {
-    engine::Log::SetStdout(false);
-    engine::Runtime rt;
-    engine::RegisterEngineComponents();
-    RegisterGameComponents();
-    engine::Prefs::Install(engine::PrefsStore::OpenInMemory());
-    auto* loader = rt.scene().CreateObject("Loader")->AddComponent<LoadLevel>();
-    for (auto _ : state) {
-        Level* level = loader->Load(1);
-        benchmark::DoNotOptimize(level);
-        state.PauseTiming();
-        if (level) rt.scene().DestroyImmediate(&level->object());
-        state.ResumeTiming();
-    }
-    engine::Prefs::Reset();
-    engine::Log::SetStdout(true);
-}
-BENCHMARK(BM_LoadLevel1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

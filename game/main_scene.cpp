@@ -70,8 +70,9 @@ void BuildMainScene(engine::Scene& scene, const MainSceneDef& def) {
     engine::Object* cameraObject = Inactive(scene, "Main Camera");
     cameraObject->SetTag("MainCamera");
     cameraObject->transform().SetPosition({0, 0, -10});
-    cameraObject->AddComponent<engine::Camera>()->orthographicSize = 10.8f;
-    cameraObject->AddComponent<CameraScale>();
+    cameraObject->AddComponent<engine::Camera>()->orthographicSize = def.cameraSize;
+    // A narrower screen widens the view from this same size, so a level's width always shows.
+    cameraObject->AddComponent<CameraScale>()->sizeCameraDefault = def.cameraSize;
 
     engine::Object* templates = Inactive(scene, "Templates");
     scene.KeepAcrossLoads(templates);

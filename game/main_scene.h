@@ -9,6 +9,10 @@ class Scene;
 struct MainSceneDef {
     /// The character's arm reach, world units (GameController.limitLengthTwoHands).
     float limitLengthTwoHands = 3.0f;
+    /// Half the screen's height in world units (the game camera's orthographic size): 16 units tall,
+    /// 9 wide on a portrait 9:16 screen, so the character stands a fifth of the screen high and a
+    /// level spans three arm lengths across. The level files are laid out for it.
+    float cameraSize = 8.0f;
     /// Fill the sound manager's clips from "Sounds/sounds" (field name to clip resource path).
     bool loadSounds = true;
     /// Seconds of the loading screen's fake progress (LoadingScreen.duration); the shipped ten unless

@@ -1,13 +1,10 @@
 #include "game/node_mounts.h"
 
-#include <array>
-#include <string>
-
 #include "character/node.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/render/line_renderer.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/draw_context.h"
+#include "engine/render/sprite.h"
 #include "game/level.h"
 #include "game/scenery_art.h"
 
@@ -18,12 +15,14 @@ constexpr float kRingTop = 0.2f;
 
 }  // namespace
 
+NodeMounts::NodeMounts() { orderInLayer = 2; }
+
 void NodeMounts::Fields(engine::FieldVisitor& v) {
+    Renderer2D::Fields(v);
     engine::Field(v, "style", style);
     engine::Field(v, "anchorY", anchorY);
     engine::Field(v, "ropeWidth", ropeWidth);
     engine::Field(v, "ropeColor", ropeColor);
-    engine::Field(v, "orderInLayer", orderInLayer);
 }
 
 void NodeMounts::Awake() {
@@ -33,37 +32,54 @@ void NodeMounts::Awake() {
         engine::Log::Error("NodeMounts on " + object().Path() + ": its parent carries no Level");
         return;
     }
-    for (size_t i = 0; i < level->listNodes.size(); ++i) {
-        const Node* node = level->listNodes[i].Get();
+    rope_ = FindSceneryArt("Rope");
+    hook_ = FindSceneryArt("Hook");
+    plate_ = FindSceneryArt("Plate");
+    mounts_.clear();
+    for (const auto& h : level->listNodes) {
+        const Node* node = h.Get();
         if (!node) continue;
-        engine::Object* mount = object().CreateChild("Mount" + std::to_string(i));
-        const engine::Vec3 at = node->transform().position();
-        mount->transform().SetPosition(at);
+        const engine::Vec2 at = node->transform().position().xy();
         if (style == MountStyle::Rope) {
-            AddRope(*mount, at.y);
+            mounts_.push_back({{at.x, at.y + kRingTop}, anchorY});
         } else {
-            AddPlate(*mount);
+            mounts_.push_back({at, at.y});
         }
     }
 }
 
-void NodeMounts::AddRope(engine::Object& mount, float nodeY) {
-    auto* line = mount.AddComponent<engine::LineRenderer>();
-    line->useWorldSpace = false;
-    const std::array<engine::Vec3, 2> points{engine::Vec3{0, kRingTop, 0}, engine::Vec3{0, anchorY - nodeY, 0}};
-    line->SetPositions(points);
-    line->SetWidth(ropeWidth);
-    line->SetColor(ropeColor);
-    line->orderInLayer = orderInLayer;
-    engine::Object* hook = mount.CreateChild("Hook");
-    hook->transform().SetLocalPosition({0, anchorY - nodeY, 0});
-    auto* sprite = hook->AddComponent<engine::SpriteRenderer>();
-    sprite->SetSprite(FindSceneryArt("Hook"));
-    sprite->orderInLayer = orderInLayer + 1;
+void NodeMounts::DrawPicture(engine::DrawContext& ctx, const engine::Sprite& picture, engine::Vec2 min, engine::Vec2 max,
+                             engine::Color tint) {
+    const engine::Vec2 screen[4] = {ctx.view.WorldToScreen(min), ctx.view.WorldToScreen({max.x, min.y}),
+                                    ctx.view.WorldToScreen(max), ctx.view.WorldToScreen({min.x, max.y})};
+    const float tw = float(picture.texture->width()), th = float(picture.texture->height());
+    const float u0 = picture.rect.x / tw, u1 = (picture.rect.x + picture.rect.w) / tw;
+    const float vTop = picture.rect.y / th, vBottom = (picture.rect.y + picture.rect.h) / th;
+    const engine::Vec2 uv[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
+    ctx.batch->Quad(screen, uv, engine::ToRgba8(tint));
 }
 
-void NodeMounts::AddPlate(engine::Object& mount) {
-    auto* sprite = mount.AddComponent<engine::SpriteRenderer>();
-    sprite->SetSprite(FindSceneryArt("Plate"));
-    sprite->orderInLayer = orderInLayer;
+void NodeMounts::Draw(engine::DrawContext& ctx) {
+    const engine::Color white{1, 1, 1, 1};
+    if (style == MountStyle::Plate) {
+        if (!plate_) return;
+        ctx.batch->SetState(ctx.TextureFor(plate_->texture.get()), engine::BlendMode::Alpha);
+        const engine::Vec2 half = plate_->size() * 0.5f;
+        for (const Mount& m : mounts_) DrawPicture(ctx, *plate_, m.foot - half, m.foot + half, white);
+        return;
+    }
+    if (rope_) {
+        ctx.batch->SetState(ctx.TextureFor(rope_->texture.get()), engine::BlendMode::Alpha);
+        for (const Mount& m : mounts_) {
+            if (m.top > m.foot.y) DrawPicture(ctx, *rope_, {m.foot.x - ropeWidth * 0.5f, m.foot.y}, {m.foot.x + ropeWidth * 0.5f, m.top}, ropeColor);
+        }
+    }
+    if (hook_) {
+        ctx.batch->SetState(ctx.TextureFor(hook_->texture.get()), engine::BlendMode::Alpha);
+        const engine::Vec2 half = hook_->size() * 0.5f;
+        for (const Mount& m : mounts_) {
+            const engine::Vec2 at{m.foot.x, m.top};
+            DrawPicture(ctx, *hook_, at - half, at + half, white);
+        }
+    }
 }

@@ -15,7 +15,7 @@ struct Entry {
     scenery::Picture (*paint)(float ppu);
 };
 
-constexpr std::array<Entry, 11> kEntries{{
+constexpr std::array<Entry, 13> kEntries{{
     {"Backdrop/Meadow", scenery::PaintMeadow},
     {"Backdrop/Dusk", scenery::PaintDusk},
     {"Backdrop/Night", scenery::PaintNight},
@@ -25,8 +25,10 @@ constexpr std::array<Entry, 11> kEntries{{
     {"Crate/Front", scenery::PaintCrateFront},
     {"Crate/Glow", scenery::PaintCrateGlow},
     {"Beam", scenery::PaintBeam},
+    {"Rope", scenery::PaintRope},
     {"Hook", scenery::PaintHook},
     {"Plate", scenery::PaintPlate},
+    {"Finger", scenery::PaintFinger},
 }};
 
 constexpr std::array<std::string_view, kEntries.size()> MakeNames() {

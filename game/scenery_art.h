@@ -1,5 +1,6 @@
-// The levels' procedural scenery pictures (backdrops, the win crate, beams, rope hooks, wall
-// plates): painted on the CPU the first time a level asks for one, then kept for the whole run.
+// The levels' procedural scenery pictures (backdrops, the win crate, beams, ropes and their hooks,
+// wall plates, the hint's pointing hand): painted on the CPU the first time a level asks for one,
+// then kept for the whole run.
 #pragma once
 
 #include <memory>
@@ -11,8 +12,8 @@ struct Sprite;
 }
 
 /// Scenery is painted at this many pixels per world unit: the portrait 540 × 960 screen shows
-/// 21.6 units of height, 44.4 pixels a unit.
-inline constexpr float kSceneryPixelsPerUnit = 44.0f;
+/// 16 units of height, 60 pixels a unit.
+inline constexpr float kSceneryPixelsPerUnit = 60.0f;
 
 /// The picture named `name` (one of SceneryArtNames()), painted on the first request and then
 /// shared; it is also registered as "Scenery/<name>" in ResourceLibrary<Sprite>. Null for a name
@@ -20,5 +21,5 @@ inline constexpr float kSceneryPixelsPerUnit = 44.0f;
 std::shared_ptr<engine::Sprite> FindSceneryArt(std::string_view name);
 
 /// Every picture name FindSceneryArt knows: "Backdrop/Meadow", "Backdrop/Dusk", "Backdrop/Night",
-/// "Backdrop/Cave", "Backdrop/Brick", "Crate/Back", "Crate/Front", "Crate/Glow", "Beam", "Hook", "Plate".
+/// "Backdrop/Cave", "Backdrop/Brick", "Crate/Back", "Crate/Front", "Crate/Glow", "Beam", "Rope", "Hook", "Plate", "Finger".
 std::span<const std::string_view> SceneryArtNames();

@@ -95,16 +95,20 @@ struct Picture {
     Vec2 pivot{0.5f, 0.5f};
 };
 
-/// The world rectangle every backdrop covers: a little more than the camera shows (12.15 × 21.6
-/// around the origin), so the win popup's camera glide never reaches an edge.
+/// Backdrops are laid out on a frame of 15 × 25 units around the world origin, shown at
+/// kBackdropScale world units per frame unit: the frame's middle 12.15 × 21.6 is the camera's view
+/// (9 × 16 world units), the rest a margin for the win popup's camera glide.
+inline constexpr float kBackdropScale = 16.0f / 21.6f;
 inline constexpr Vec2 kBackdropTopLeft{-7.5f, 12.5f};
 inline constexpr Vec2 kBackdropSize{15.0f, 25.0f};
 /// The world origin's place in a backdrop picture.
 constexpr Vec2 BackdropPivot() {
     return {-kBackdropTopLeft.x / kBackdropSize.x, (kBackdropSize.y - kBackdropTopLeft.y) / kBackdropSize.y};
 }
-/// World y of the top of the ground band every outdoor and indoor backdrop paints.
-inline constexpr float kGroundY = -7.4f;
+/// Frame y of the top of the ground band every backdrop paints (world y -5.19).
+inline constexpr float kGroundY = -7.0f;
+/// Pixels per frame unit for a backdrop shown at `ppu` pixels per world unit.
+constexpr float BackdropFramePpu(float ppu) { return ppu * kBackdropScale; }
 
 Picture PaintMeadow(float ppu);
 Picture PaintDusk(float ppu);
@@ -114,13 +118,17 @@ Picture PaintBrick(float ppu);
 
 /// The crate of the win box, in world units around its object: the front face spans
 /// x ±kCrateHalfWidth and y ±kCrateHalfHeight; the back rim shows above it.
-inline constexpr float kCrateHalfWidth = 1.7f;
-inline constexpr float kCrateHalfHeight = 0.8f;
+inline constexpr float kCrateHalfWidth = 1.35f;
+inline constexpr float kCrateHalfHeight = 0.7f;
 Picture PaintCrateBack(float ppu);
 Picture PaintCrateFront(float ppu);
 Picture PaintCrateGlow(float ppu);
 Picture PaintBeam(float ppu);
+/// One unit of a vertical rope standing on its bottom end, pale so a renderer's colour tints it.
+Picture PaintRope(float ppu);
 Picture PaintHook(float ppu);
 Picture PaintPlate(float ppu);
+/// The hint's pointing hand, standing on its fingertip.
+Picture PaintFinger(float ppu);
 
 }  // namespace scenery

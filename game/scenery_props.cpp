@@ -109,7 +109,7 @@ Picture PaintCrateGlow(float ppu) {
 }
 
 Picture PaintBeam(float ppu) {
-    constexpr float kHalf = 7.5f, kHalfHeight = 0.26f;
+    constexpr float kHalf = 5.4f, kHalfHeight = 0.22f;
     Canvas c({-kHalf, kHalfHeight + 0.12f}, {2 * kHalf, 2 * kHalfHeight + 0.24f}, ppu);
     c.Rect({-kHalf, -kHalfHeight - 0.12f}, {kHalf, -kHalfHeight + 0.02f}, c.Vertical(-kHalfHeight, Hex(0x000000, 0.25f),
                                                                                      -kHalfHeight - 0.12f, Hex(0x000000, 0)));
@@ -118,15 +118,24 @@ Picture PaintBeam(float ppu) {
            c.Vertical(kHalfHeight, Hex(0xC08A52), -kHalfHeight, Hex(0x8A5A30)));
     c.Rect({-kHalf, kHalfHeight - 0.11f}, {kHalf, kHalfHeight - 0.05f}, Paint::Solid(Hex(0xE0B078)));
     Random rnd(31);
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < 20; ++i) {
         const float x = rnd.Range(-kHalf, kHalf - 1), y = rnd.Range(-kHalfHeight + 0.08f, kHalfHeight - 0.14f);
         c.Line({x, y}, {x + rnd.Range(0.4f, 1.2f), y}, 0.025f, Paint::Solid(Hex(0x5E3A1C, 0.5f)));
     }
-    for (float x = -kHalf + 0.6f; x < kHalf; x += 1.8f) {
+    for (float x = -kHalf + 0.5f; x < kHalf; x += 1.4f) {
         c.Circle({x, 0}, 0.08f, Paint::Solid(Hex(0x4A4036)));
         c.Circle({x - 0.02f, 0.02f}, 0.035f, Paint::Solid(Hex(0xBFB6AA)));
     }
     return {c.Take(), {0.5f, 0.5f}};
+}
+
+Picture PaintRope(float ppu) {
+    // One unit of rope, lit from the left; a renderer tints it and stretches it to length.
+    constexpr float kHalf = 0.05f;
+    Canvas c({-kHalf, 1}, {2 * kHalf, 1}, ppu);
+    c.Rect({-kHalf, 0}, {0, 1}, Paint::Linear(c.P({-kHalf, 0}), Hex(0x6A6A6A), c.P({-0.01f, 0}), Hex(0xFFFFFF)));
+    c.Rect({0, 0}, {kHalf, 1}, Paint::Linear(c.P({-0.01f, 0}), Hex(0xFFFFFF), c.P({kHalf, 0}), Hex(0x5A5A5A)));
+    return {c.Take(), {0.5f, 0.0f}};
 }
 
 Picture PaintHook(float ppu) {
@@ -135,6 +144,24 @@ Picture PaintHook(float ppu) {
     c.Circle({0, 0}, 0.085f, c.Radial({-0.03f, 0.03f}, 0.12f, Hex(0xE4E9EE), Hex(0x8A949E)));
     c.Circle({0, 0}, 0.04f, Paint::Solid(Hex(0x3C434A)));
     return {c.Take(), {0.5f, 0.5f}};
+}
+
+Picture PaintFinger(float ppu) {
+    // A gloved hand pointing up; the picture stands on the fingertip, so the tip traces the hint.
+    Canvas c({-0.4f, 0.08f}, {0.8f, 1.02f}, ppu);
+    const Color ink = Hex(0x2B2D42), glove = Hex(0xFFFFFF), shade = Hex(0xDDE2EC);
+    const Paint fill = c.Radial({-0.1f, -0.3f}, 0.6f, glove, shade);
+    c.Ellipse({0.02f, -0.6f}, {0.33f, 0.12f}, Paint::Solid(Hex(0x000000, 0.18f)));  // soft shadow
+    c.Line({0, -0.06f}, {0, -0.45f}, 0.22f, Paint::Solid(ink));
+    c.RoundRect({-0.27f, -0.8f}, {0.22f, -0.36f}, 0.15f, Paint::Solid(ink));
+    c.Ellipse({-0.26f, -0.5f}, {0.1f, 0.15f}, Paint::Solid(ink));
+    c.Line({0, -0.06f}, {0, -0.45f}, 0.15f, fill);
+    c.RoundRect({-0.235f, -0.765f}, {0.185f, -0.395f}, 0.12f, fill);
+    c.Ellipse({-0.26f, -0.5f}, {0.065f, 0.115f}, fill);
+    for (float y : {-0.5f, -0.6f}) c.Line({0.07f, y}, {0.16f, y}, 0.025f, Paint::Solid(ink));
+    c.RoundRect({-0.2f, -0.93f}, {0.16f, -0.78f}, 0.04f, Paint::Solid(ink));
+    c.RoundRect({-0.17f, -0.9f}, {0.13f, -0.81f}, 0.03f, Paint::Solid(Hex(0x3DC1B9)));
+    return {c.Take(), {0.5f, 1 - 0.08f / 1.02f}};
 }
 
 Picture PaintPlate(float ppu) {

@@ -54,7 +54,7 @@ void Flowers(Canvas& c, float y, uint32_t seed) {
 }  // namespace
 
 Picture PaintMeadow(float ppu) {
-    Canvas c(kBackdropTopLeft, kBackdropSize, ppu);
+    Canvas c(kBackdropTopLeft, kBackdropSize, BackdropFramePpu(ppu));
     c.Rect(kMin, kMax, c.Vertical(11, Hex(0x3D9BE3), -5, Hex(0xCFF0FF)));
     Sun(c, {3.6f, 7.4f}, 0.95f, Hex(0xFFF7CF, 0.7f), Hex(0xFFFBE3), Hex(0xFFDD6E));
     const Color white = Hex(0xFFFFFF);
@@ -83,10 +83,10 @@ Picture PaintMeadow(float ppu) {
 }
 
 Picture PaintDusk(float ppu) {
-    Canvas c(kBackdropTopLeft, kBackdropSize, ppu);
+    Canvas c(kBackdropTopLeft, kBackdropSize, BackdropFramePpu(ppu));
     c.Rect({kMin.x, 2}, kMax, c.Vertical(12, Hex(0x2A2A6E), 2, Hex(0xB75C8A)));
     c.Rect(kMin, {kMax.x, 2.02f}, c.Vertical(2, Hex(0xB75C8A), -5.5f, Hex(0xFFB767)));
-    Sun(c, {-0.3f, -3.6f}, 1.7f, Hex(0xFFD27A, 0.45f), Hex(0xFFF4C2), Hex(0xFFB347));
+    Sun(c, {-0.3f, -3.4f}, 1.1f, Hex(0xFFD27A, 0.5f), Hex(0xFFF4C2), Hex(0xFFB347));
     // Long thin clouds catching the last light.
     Random rnd(21);
     for (int i = 0; i < 7; ++i) {
@@ -131,7 +131,7 @@ Picture PaintDusk(float ppu) {
 }
 
 Picture PaintNight(float ppu) {
-    Canvas c(kBackdropTopLeft, kBackdropSize, ppu);
+    Canvas c(kBackdropTopLeft, kBackdropSize, BackdropFramePpu(ppu));
     c.Rect(kMin, kMax, c.Vertical(12, Hex(0x0A1031), -5, Hex(0x2E4282)));
     Random rnd(7);
     for (int i = 0; i < 150; ++i) {
@@ -145,7 +145,7 @@ Picture PaintNight(float ppu) {
         c.Line(s + Vec2{0, -0.22f}, s + Vec2{0, 0.22f}, 0.03f, Paint::Solid(Hex(0xFFFFFF, 0.8f)));
         c.Circle(s, 0.05f, Paint::Solid(Hex(0xFFFFFF)));
     }
-    const Vec2 moon{-3.7f, 7.0f};
+    const Vec2 moon{4.45f, 4.05f};
     Sun(c, moon, 0.95f, Hex(0xBFD0FF, 0.3f), Hex(0xFFFBEA), Hex(0xE6DDB5));
     for (const auto& [dx, dy, r] : std::array<std::array<float, 3>, 4>{
              {{0.3f, 0.25f, 0.2f}, {-0.35f, -0.2f, 0.15f}, {0.15f, -0.45f, 0.1f}, {-0.2f, 0.45f, 0.08f}}}) {

@@ -43,19 +43,42 @@ void CrystalCluster(Canvas& c, Vec2 at, float size) {
     Crystal(c, at, 1.35f * size, 0.05f * size, Hex(0x45D6C8));
 }
 
+/// A wooden window frame around a patch of sky, `half` its half size, with its sill.
+void Window(Canvas& c, Vec2 centre, Vec2 half) {
+    const Vec2 lo = centre - half, hi = centre + half;
+    c.Circle(centre, half.y * 2.4f, c.Radial(centre, half.y * 2.4f, Hex(0xFFE9C0, 0.3f), Hex(0xFFE9C0, 0)));
+    c.RoundRect(lo - Vec2{0.16f, 0.16f}, hi + Vec2{0.16f, 0.16f}, 0.08f, Paint::Solid(Hex(0x4A2E1C)));
+    c.Rect(lo, hi, c.Vertical(hi.y, Hex(0x6FC3F0), lo.y, Hex(0xD6F1FF)));
+    PaintCloud(c, centre + Vec2{-0.3f, 0.5f}, 0.32f, Hex(0xFFFFFF));
+    c.Rect({lo.x, lo.y}, {hi.x, lo.y + half.y * 0.5f}, Paint::Solid(Hex(0x8CCB7A)));
+    c.Line({centre.x, lo.y}, {centre.x, hi.y}, 0.12f, Paint::Solid(Hex(0x6B4A32)));
+    c.Line({lo.x, centre.y}, {hi.x, centre.y}, 0.12f, Paint::Solid(Hex(0x6B4A32)));
+    c.StrokeRoundRect(lo - Vec2{0.08f, 0.08f}, hi + Vec2{0.08f, 0.08f}, 0.05f, 0.16f, Paint::Solid(Hex(0x7A5236)));
+    c.Rect({lo.x - 0.35f, lo.y - 0.34f}, {hi.x + 0.35f, lo.y - 0.12f}, Paint::Solid(Hex(0x8A6040)));
+    c.Rect({lo.x - 0.35f, lo.y - 0.4f}, {hi.x + 0.35f, lo.y - 0.34f}, Paint::Solid(Hex(0x3A2414, 0.5f)));
+}
+
 }  // namespace
 
 Picture PaintCave(float ppu) {
-    Canvas c(kBackdropTopLeft, kBackdropSize, ppu);
+    Canvas c(kBackdropTopLeft, kBackdropSize, BackdropFramePpu(ppu));
     c.Rect(kMin, kMax, c.Vertical(kMax.y, Hex(0x2B2333), kMin.y, Hex(0x3D3142)));
-    RockTexture(c, Hex(0x54465E), Hex(0x1E1826), 11);
+    RockTexture(c, Hex(0x5E4E68), Hex(0x17121D), 11);
     c.Circle({0, 1.5f}, 10, c.Radial({0, 1.5f}, 10, Hex(0xFFB56B, 0.2f), Hex(0xFFB56B, 0)));
+    // Far rock columns rising from the floor, for depth.
+    Random far(23);
+    for (float x = kMin.x + 0.6f; x < kMax.x; x += far.Range(1.6f, 2.8f)) {
+        const float w = far.Range(0.7f, 1.3f), top = kGroundY + far.Range(1.5f, 4.5f);
+        const std::array<Vec2, 4> column{Vec2{x - w, kGroundY - 0.5f}, Vec2{x - w * 0.25f, top}, Vec2{x + w * 0.2f, top + 0.3f},
+                                         Vec2{x + w, kGroundY - 0.5f}};
+        c.Polygon(column, c.Vertical(top, Hex(0x3A3044), kGroundY, Hex(0x2C2434)));
+    }
     // The ceiling, with stalactites hanging from its edge.
     constexpr std::array<Wave, 2> kCeiling{{{0.3f, 4.5f, 0.6f}, {0.12f, 1.6f, 0.0f}}};
-    c.Polygon(HillOutline(kMin.x, kMax.x, 9.4f, kMax.y, kCeiling), c.Vertical(kMax.y, Hex(0x120E17), 9.0f, Hex(0x221B29)));
+    c.Polygon(HillOutline(kMin.x, kMax.x, 8.6f, kMax.y, kCeiling), c.Vertical(kMax.y, Hex(0x120E17), 8.2f, Hex(0x221B29)));
     Random rnd(5);
     for (float x = kMin.x + 0.3f; x < kMax.x; x += rnd.Range(0.7f, 1.6f)) {
-        const float top = HillY(x, 9.4f, kCeiling) + 0.1f;
+        const float top = HillY(x, 8.6f, kCeiling) + 0.1f;
         const float w = rnd.Range(0.18f, 0.42f), len = rnd.Range(0.6f, 1.9f);
         const std::array<Vec2, 3> drip{Vec2{x - w, top}, Vec2{x + w, top}, Vec2{x + rnd.Range(-0.05f, 0.05f), top - len}};
         c.Polygon(drip, Paint::Solid(Hex(0x221B29)));
@@ -70,6 +93,12 @@ Picture PaintCave(float ppu) {
         c.Ellipse(at, radii, Paint::Solid(Hex(0x4D3F52)));
         c.Ellipse(at + Vec2{-0.04f, 0.04f}, radii * 0.6f, Paint::Solid(Hex(0x5E4F63)));
     }
+    // Glow worms on the ceiling.
+    for (int i = 0; i < 18; ++i) {
+        const Vec2 at{rnd.Range(kMin.x, kMax.x), rnd.Range(5.5f, 8.4f)};
+        c.Circle(at, 0.22f, c.Radial(at, 0.22f, Hex(0x7DF5E6, 0.45f), Hex(0x7DF5E6, 0)));
+        c.Circle(at, 0.035f, Paint::Solid(Hex(0xD8FFF8)));
+    }
     CrystalCluster(c, {-6.1f, kGroundY - 0.1f}, 1.0f);
     CrystalCluster(c, {6.2f, kGroundY - 0.05f}, 0.75f);
     CrystalCluster(c, {-2.6f, kGroundY - 0.15f}, 0.45f);
@@ -77,9 +106,9 @@ Picture PaintCave(float ppu) {
 }
 
 Picture PaintBrick(float ppu) {
-    Canvas c(kBackdropTopLeft, kBackdropSize, ppu);
-    c.Rect(kMin, kMax, Paint::Solid(Hex(0x8A6A5C)));
-    constexpr std::array<unsigned, 5> kBricks{0xB5573F, 0xA94C37, 0xBF6444, 0x9E4733, 0xB0603F};
+    Canvas c(kBackdropTopLeft, kBackdropSize, BackdropFramePpu(ppu));
+    c.Rect(kMin, kMax, Paint::Solid(Hex(0x7E6458)));
+    constexpr std::array<unsigned, 5> kBricks{0xA9553F, 0x9E4B38, 0xB2603F, 0x94472F, 0xA35A41};
     constexpr float kRow = 0.5f, kWidth = 1.2f, kMortar = 0.07f;
     Random rnd(17);
     int row = 0;
@@ -92,12 +121,12 @@ Picture PaintBrick(float ppu) {
             c.Rect({lo.x, lo.y}, {hi.x, lo.y + 0.05f}, Paint::Solid(Color::Lerp(base, Hex(0x3A1A10), 0.25f)));
         }
     }
-    // Worn patches of plaster.
-    for (const auto& [x, y, rx, ry] : std::array<std::array<float, 4>, 4>{
-             {{-4.6f, 6.8f, 1.3f, 0.8f}, {4.8f, 1.2f, 1.0f, 0.65f}, {-5.2f, -3.4f, 0.9f, 0.6f}, {3.6f, 8.9f, 0.8f, 0.5f}}}) {
-        c.Ellipse({x, y}, {rx, ry}, Paint::Solid(Hex(0xD8C4AC)));
-        c.Ellipse({x + 0.1f, y - 0.08f}, {rx * 0.85f, ry * 0.8f}, Paint::Solid(Hex(0xE3D2BC)));
+    // Soot and damp stains, and a window onto a bright day.
+    for (const auto& [x, y, r] : std::array<std::array<float, 3>, 4>{
+             {{-4.8f, 6.2f, 2.2f}, {5.2f, 8.8f, 1.8f}, {-5.6f, -4.4f, 2.0f}, {1.2f, -6.4f, 2.4f}}}) {
+        c.Circle({x, y}, r, c.Radial({x, y}, r, Hex(0x2A140C, 0.22f), Hex(0x2A140C, 0)));
     }
+    Window(c, {4.05f, -1.9f}, {1.15f, 1.4f});
     c.Circle({0, 8}, 12, c.Radial({0, 8}, 12, Hex(0xFFE2B0, 0.28f), Hex(0xFFE2B0, 0)));
     // The floor: a skirting board and planks.
     c.Rect({kMin.x, kMin.y}, {kMax.x, kGroundY}, c.Vertical(kGroundY, Hex(0x8A5A36), -12, Hex(0x4E301C)));

@@ -38,13 +38,13 @@ TEST_F(LevelDumpTest, DescribesTheLoadedLevelAsTheGameSeesIt) {
     EXPECT_EQ(out["nodes"][2]["hasHand"], false);
     EXPECT_EQ(out["hands"]["left"], (json{{"x", -1.0f}, {"y", 0.0f}, {"node", 0}}));
     EXPECT_EQ(out["hands"]["right"]["node"], 1);
-    // The win box prefab's trigger is the crate's inside: 3 × 1.3, its centre 0.15 above the object.
+    // The win box prefab's trigger is the crate's inside: 2.4 × 1.15, its centre 0.12 above the object.
     ASSERT_EQ(out["winBoxes"].size(), 1u);
     const json& box = out["winBoxes"][0];
     EXPECT_NEAR(box["x"].get<float>(), 2.0f, 1e-5f);
-    EXPECT_NEAR(box["y"].get<float>(), -5.85f, 1e-5f);
-    EXPECT_NEAR(box["w"].get<float>(), 3.0f, 1e-5f);
-    EXPECT_NEAR(box["h"].get<float>(), 1.3f, 1e-5f);
+    EXPECT_NEAR(box["y"].get<float>(), -5.88f, 1e-5f);
+    EXPECT_NEAR(box["w"].get<float>(), 2.4f, 1e-5f);
+    EXPECT_NEAR(box["h"].get<float>(), 1.15f, 1e-5f);
     for (const char* list : {"traps", "items", "features", "platforms"}) EXPECT_EQ(out[list], json::array()) << list;
 
     Down({-1, 0});

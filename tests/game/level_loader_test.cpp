@@ -79,6 +79,12 @@ TEST_F(LevelLoaderTest, BadLevelsAreRefusedWithOneLineNamingFileObjectAndField) 
          },
          "Level9: Level.listLineHint[0]: hint line Level9/Hint0 needs at least two points"},
         {[](json& l) { l["components"] = json::array(); }, "Level9: Level: the root object carries no Level component"},
+        {[](json& l) {
+             l["children"].push_back({{"prefab", "Prefabs/Backdrop"},
+                                      {"name", "Backdrop"},
+                                      {"overrides", {{"SceneryArt.art", "Backdrop/Mars"}}}});
+         },
+         R"(Level9/Backdrop: SceneryArt.art: no scenery picture named "Backdrop/Mars")"},
         {[](json& l) { Child(l, "N2")["overrides"]["Node.nodeType"] = "Goal"; },
          R"(Level9/N2: overrides.Node.nodeType: unknown member "Goal" (expected one of Normal, Finish))"},
     };

@@ -1,0 +1,80 @@
+// What a level costs: loading one (what every start and restart pays), one whole frame of play with
+// a hand being dragged, and painting the scenery pictures the first time a level shows them.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "bench/alloc_counter.h"
+#include "bench/game_scene.h"
+#include "character/hand_controller.h"
+#include "character/player_controller.h"
+#include "engine/assets/resources.h"
+#include "engine/core/object.h"
+#include "game/game_controller.h"
+#include "game/game_manager.h"
+#include "game/level.h"
+#include "game/scenery_art.h"
+#include "game/scenery_paint.h"
+
+namespace {
+
+/// GameController::LoadLevel of the shipped level `range(0)` and its first frame (every new
+/// component's Start), the previous copy destroyed outside the timing. `fromFile`: the level and
+/// prefab files are read and parsed again every time; otherwise their parsed JSON is cached, as
+/// after the first load of a run. The scenery pictures are painted before the timing either way.
+void LoadLevel(benchmark::State& state, bool fromFile) {
+    bench::GameScene game;
+    const int number = static_cast<int>(state.range(0));
+    game.Open(number);
+    GameController& gc = game.controller();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (Level* level = gc.GetCurrentLevel()) game.runtime().scene().DestroyImmediate(&level->object());
+        if (fromFile) engine::Resources::ClearCache();
+        state.ResumeTiming();
+        gc.LoadLevel();
+        game.Frames(1);
+    }
+    if (!gc.isLoadLevelDone) state.SkipWithError("the level did not load");
+}
+
+void BM_LoadLevel(benchmark::State& state) { LoadLevel(state, false); }
+BENCHMARK(BM_LoadLevel)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadLevelFromFile(benchmark::State& state) { LoadLevel(state, true); }
+BENCHMARK(BM_LoadLevelFromFile)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+/// One whole headless frame of level 5 (input, physics, game logic, late pinning of the hands; no
+/// rendering) while the left hand is dragged to and fro within reach of the right one.
+void BM_GameFrame(benchmark::State& state) {
+    bench::GameScene game;
+    game.Open(5);
+    game.Frames(120);  // the character settles into its hanging pose
+    const HandController* left = game.controller().GetCurrentLevel()->GetPlayerController()->GetLeftHandController();
+    const engine::Vec2 start = left->transform().position().xy();
+    game.Down(start);
+    game.Frames(1);
+    float t = 0;
+    const size_t before = bench::AllocationCount();
+    for (auto _ : state) {
+        t += 1.0f / 60.0f;
+        game.Move(start + engine::Vec2{1.2f * std::sin(t * 1.7f), -1.0f + std::cos(t * 1.3f)});
+        game.Frames(1);
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    if (!game.controller().isMouseDown) state.SkipWithError("the drag ended");
+}
+// With --benchmark_repetitions the minimum is the figure least disturbed by other work on the machine.
+double Fastest(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+BENCHMARK(BM_GameFrame)->Name("BM_GameFrame/Level5")->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+
+/// Painting one backdrop, paid once per run the first time a level shows it.
+void BM_PaintBackdrop(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(scenery::PaintNight(kSceneryPixelsPerUnit));
+}
+BENCHMARK(BM_PaintBackdrop)->Unit(benchmark::kMillisecond);
+
+}  // namespace
