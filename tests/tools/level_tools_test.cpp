@@ -1,0 +1,214 @@
+// The level tools over small levels written into a throw-away assets folder: the solver's routes,
+// dead ends and overstretched moves under the game's focus rule, `check` passing on the loader's error
+// lines, and the preview's route overlay.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/raster_io.h"
+#include "tests/game/game_fixture.h"
+#include "tools/level_tools/level_tools_cli.h"
+#include "tools/level_tools/route_solver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game_test::LevelSpec;
+using ::testing::HasSubstr;
+
+struct ToolRun {
+    int status = -1;
+    std::string out, err;
+};
+
+class LevelToolsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = fs::temp_directory_path() / ("handhold_level_tools_" + std::string(info->name()));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "Levels");
+        for (const char* folder : {"Prefabs", "Skeletons", "Fonts"}) {
+            fs::copy(fs::path(HANDHOLD_SOURCE_DIR) / "assets" / folder, root_ / folder, fs::copy_options::recursive);
+        }
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    void WriteLevel(const LevelSpec& spec, const nlohmann::json& characterOverrides = nlohmann::json::object()) {
+        nlohmann::json level = nlohmann::json::parse(game_test::LevelJson(spec));
+        level["children"][0]["overrides"].update(characterOverrides);
+        WriteText(spec.number, level.dump(1));
+    }
+    void WriteText(int number, const std::string& text) {
+        std::ofstream(root_ / "Levels" / ("Level" + std::to_string(number) + ".json"), std::ios::binary) << text;
+    }
+
+    ToolRun Run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--assets", root_.string()});
+        std::ostringstream out, err;
+        ToolRun run;
+        run.status = RunLevelTools(args, out, err);
+        run.out = out.str();
+        run.err = err.str();
+        return run;
+    }
+
+    fs::path root_;
+};
+
+/// A row of nodes along y = 0: the hands start on N0 (-1) and N1 (1); the finish nodes follow.
+LevelSpec Row(int number, std::vector<game_test::NodeSpec> more) {
+    LevelSpec spec;
+    spec.number = number;
+    spec.nodes = {{"N0", {-1, 0}, true}, {"N1", {1, 0}, true}};
+    spec.nodes.insert(spec.nodes.end(), more.begin(), more.end());
+    return spec;
+}
+
+TEST_F(LevelToolsTest, SolvePrintsTheShortestRouteHandOverHand) {
+    // A far node that only the long way reaches, and a decoy finish pair out of reach of everything.
+    WriteLevel(Row(7, {{"N2", {3, 0}},
+                       {"N3", {5, 0}},
+                       {"Far", {5, 3}},
+                       {"F0", {7, 0}, false, true},
+                       {"F1", {9, 0}, false, true},
+                       {"Decoy", {1, 9}, false, true}}));
+    const ToolRun run = Run({"solve", "7"});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_THAT(run.out, HasSubstr("Levels/Level7.json: route in 4 moves"));
+    const std::vector<std::string> moves = {"1. left N0 -> N2", "2. right N1 -> N3", "3. left N2 -> F0",
+                                            "4. right N3 -> F1"};
+    size_t at = 0;
+    for (const std::string& move : moves) {
+        at = run.out.find(move, at);
+        EXPECT_NE(at, std::string::npos) << move << " in order, in\n" << run.out;
+    }
+}
+
+TEST_F(LevelToolsTest, SolveReportsNoRouteAndFails) {
+    // The finish pair is 4.5 units past the last node: beyond the arm limit plus the focus slack.
+    WriteLevel(Row(7, {{"N2", {3, 0}}, {"F0", {7.5f, 0}, false, true}, {"F1", {9, 0}, false, true}}));
+    WriteLevel(Row(8, {{"F0", {3, 0}, false, true}, {"F1", {5, 0}, false, true}}));
+    const ToolRun run = Run({"solve", "7", "8"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.out, HasSubstr("Levels/Level7.json: no route\n"));
+    EXPECT_THAT(run.out, HasSubstr("Levels/Level8.json: route in 2 moves")) << "the next level is still solved";
+}
+
+TEST_F(LevelToolsTest, AMoveThatOverstretchesTheArmsIsNoMove) {
+    // Right N1 -> F1 leaves the hands 3 apart: offered by the focus rule (within 3 + 0.2), and past the
+    // second warning (0.95 × 3). A character that lets go beyond 0.95 × L cannot take it.
+    struct Case {
+        const char* name;
+        nlohmann::json overrides;
+        int status;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"default let-go at 1.2 L", nlohmann::json::object(), 0,
+         {"route in 2 moves", "2. right N1 -> F1  (hands 3.00 apart)  warning: at or past 2.85"}},
+        {"let-go at 0.95 L", {{"PlayerController.deltaLimitDrop", 0}}, 1,
+         {"Levels/Level7.json: no route\n",
+          "overstretch: right N1 -> F1 while the other hand holds F0: hands 3.00 apart, past 2.85"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteLevel(Row(7, {{"F0", {3, 0}, false, true}, {"F1", {6, 0}, false, true}}), c.overrides);
+        const ToolRun run = Run({"solve", "7"});
+        EXPECT_EQ(run.status, c.status) << run.out;
+        for (const std::string& line : c.lines) EXPECT_THAT(run.out, HasSubstr(line));
+    }
+}
+
+TEST_F(LevelToolsTest, SolveRefusesAStartPastTheLetGoDistance) {
+    LevelSpec spec = Row(7, {{"F0", {3, 0}, false, true}, {"F1", {5, 0}, false, true}});
+    spec.nodes[0].position = {-3, 0};  // 4 from N1, past 1.2 × 3
+    WriteLevel(spec);
+    const ToolRun run = Run({"solve", "7"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.out, HasSubstr("no route: the hands start 4.00 apart, past 3.60"));
+}
+
+TEST(DropTargets, FollowTheGameFocusRule) {
+    // The other hand holds node 0 at the origin; the moving hand's own node is node 1. L = 3, slack 0.2.
+    struct Case {
+        const char* name;
+        std::vector<engine::Vec2> nodes;  ///< from node 2 on
+        std::vector<int> targets;
+    };
+    const std::vector<Case> cases = {
+        {"at L + slack exactly, and just past it", {{3.2f, 0}, {0, -3.21f}}, {2}},
+        {"a ring node behind a nearer one is never offered", {{3.15f, 0}, {3.0f, 0}}, {3}},
+        // From the arm's end nearest it (3, 0) the rival at (3, 0.1) is nearer, but lower on the
+        // circle the ring node wins.
+        {"a ring node shadowed at its nearest point is offered elsewhere", {{3.15f, 0}, {3.0f, 0.1f}}, {2, 3}},
+        {"the held node is never a target", {{0.5f, 0}}, {2}},
+    };
+    RouteRules rules;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RouteProblem problem;
+        problem.nodes = {{"Held", {0, 0}}, {"Own", {-2, 0}}};
+        for (engine::Vec2 p : c.nodes) problem.nodes.push_back({"N", p});
+        EXPECT_EQ(DropTargets(problem, rules, 0, 1), c.targets);
+    }
+}
+
+TEST_F(LevelToolsTest, CheckPrintsTheLoaderLinesAndFails) {
+    LevelSpec broken = Row(7, {{"F0", {3, 0}, false, true}});
+    broken.leftStart = "";
+    WriteLevel(broken);
+    nlohmann::json misspelt = nlohmann::json::parse(game_test::LevelJson(Row(8, {})));
+    misspelt["components"][0]["titel"] = "Oops";
+    WriteText(8, misspelt.dump());
+    WriteLevel(Row(9, {}));
+
+    const ToolRun run = Run({"check"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.out, HasSubstr("Levels/Level7.json: Level7/Character/LeftHand: HandController.currentNode: "
+                                   "a hand needs its starting grab node\n"));
+    EXPECT_THAT(run.out, HasSubstr("Level 7 could not be loaded (Levels/Level7)\n"));
+    EXPECT_THAT(run.out, HasSubstr("Levels/Level8.json: Level8: components[0].titel: unknown field\n"));
+    EXPECT_THAT(run.out, HasSubstr("Levels/Level9.json: ok\n"));
+    EXPECT_EQ(Run({"check", "9"}).status, 0);
+
+    const ToolRun solve = Run({"solve", "7"});
+    EXPECT_EQ(solve.status, 1);
+    EXPECT_THAT(solve.out, HasSubstr("a hand needs its starting grab node"));
+}
+
+TEST_F(LevelToolsTest, BadCommandLinesAreUsageErrors) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {}, {"fly"}, {"solve", "x"}, {"check", "0"}, {"preview", "1"}, {"preview", "1", "a.png", "--big"}}) {
+        const ToolRun run = Run(args);
+        EXPECT_EQ(run.status, kLevelToolsBadUsage) << ::testing::PrintToString(args);
+        EXPECT_THAT(run.err, HasSubstr("usage: handhold_levels"));
+    }
+}
+
+TEST_F(LevelToolsTest, PreviewDrawsTheRouteOverTheLevel) {
+    WriteLevel(Row(7, {{"F0", {3, 0}, false, true}, {"F1", {5, 0}, false, true}}));
+    const fs::path plain = root_ / "plain.png", routed = root_ / "routed.png";
+    ASSERT_EQ(Run({"preview", "7", plain.string()}).status, 0);
+    const ToolRun run = Run({"preview", "7", routed.string(), "--route", "--indices"});
+    ASSERT_EQ(run.status, 0) << run.out;
+    const engine::Raster a = engine::LoadRaster(plain.string()), b = engine::LoadRaster(routed.string());
+    ASSERT_EQ(a.width(), 540);
+    ASSERT_EQ(b.height(), 960);
+    // The second move, right N1 (1, 0) -> F1 (5, 0), alone crosses world (4, 0): the camera shows
+    // 10.8 units above and below the middle, so that is 270 + 4 × 960 / 21.6 px across, 480 down.
+    const auto orange = [](engine::Rgba8 p) { return p.r > 200 && p.b < 100; };
+    EXPECT_FALSE(orange(a.At(448, 480))) << "no line without the overlay";
+    const engine::Rgba8 line = b.At(448, 480);
+    EXPECT_TRUE(orange(line)) << "the right hand's line: " << int(line.r) << "," << int(line.g) << "," << int(line.b);
+    EXPECT_EQ(Run({"preview", "3", routed.string()}).status, 1) << "no such level";
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+// The three commands of the level tools, each printing its report to a stream and returning the
+// process exit status: 0 when every level asked about is fine, 1 when one is not.
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+
+/// Loads each level through the game's level loader and prints every error line it logs, as logged,
+/// or "<file>: ok". 1 when any level has an error.
+int RunCheck(std::span<const int> levels, std::ostream& out);
+
+/// Prints each level's shortest route from the starting nodes to both hands on finish nodes, one
+/// move a line ("left N0 -> N2"), or "no route"; also the moves the rules offer that would overstretch
+/// the arms. 1 when any level does not load or has no route.
+int RunSolve(std::span<const int> levels, std::ostream& out);
+
+struct PreviewOptions {
+    bool indices = false;  ///< label every grab node with its index and name
+    bool route = false;    ///< draw the solver's route, one numbered line per move, and the win boxes
+};
+
+/// Plays level `level` headless in the real main scene, draws the world (no screens over it) and
+/// writes it to `file` as a PNG, with the overlays asked for. 1 when the level does not load or the
+/// picture cannot be written.
+int RunPreview(int level, const std::string& file, const PreviewOptions& options, std::ostream& out);

@@ -1,0 +1,126 @@
+// `preview`: a picture of a level as the game draws it, with the nodes' indices and the solver's route
+// painted over the captured frame.
+#include <memory>
+
+#include "engine/assets/resources.h"
+#include "engine/render/camera.h"
+#include "engine/render/font.h"
+#include "engine/render/raster_io.h"
+#include "engine/render/renderer.h"
+#include "game/level.h"
+#include "game/level_dump.h"
+#include "tools/level_tools/level_commands.h"
+#include "tools/level_tools/level_files.h"
+#include "tools/level_tools/route_problem.h"
+#include "tools/level_tools/tool_session.h"
+
+namespace {
+
+/// Frames run after the load: the hands are on their nodes and the body has swung down to hang, and
+/// the first level's own hint (0.5 s after the load) has not shown yet.
+constexpr int kSettleFrames = 24;
+constexpr int kLabelSize = 15;
+constexpr float kRouteWidth = 4;
+
+const engine::Color kLeftColor = engine::Color::Hex(0x2F7BFF);
+const engine::Color kRightColor = engine::Color::Hex(0xFF7A1F);
+const engine::Color kInk = engine::Color::Hex(0x14142A);
+const engine::Color kWinColor = engine::Color::Hex(0x3CCB6E);
+
+engine::Vec2 ScreenOf(const engine::Camera& camera, engine::Vec2 world) {
+    return camera.WorldToScreenPoint({world.x, world.y, 0});
+}
+
+/// Draws `text` with an ink rim, its top-left corner at `at` (pixels).
+void Label(engine::Raster& frame, engine::Font* font, const std::string& text, engine::Vec2 at, engine::Color color) {
+    if (!font) return;
+    const engine::Raster glyphs = engine::RenderTextToRaster(*font, text, kLabelSize, color, 0, {2, kInk});
+    frame.DrawImage(glyphs, static_cast<int>(at.x), static_cast<int>(at.y));
+}
+
+void DrawIndices(engine::Raster& frame, const engine::Camera& camera, engine::Font* font, const RouteProblem& problem) {
+    for (size_t i = 0; i < problem.nodes.size(); ++i) {
+        const engine::Vec2 at = ScreenOf(camera, problem.nodes[i].position);
+        Label(frame, font, std::to_string(i) + " " + problem.nodes[i].name, at + engine::Vec2{12, -28},
+              engine::Color(1, 1, 1, 1));
+    }
+}
+
+/// One line per move in its hand's colour, a dot where it lands and its step number halfway.
+void DrawRoute(engine::Raster& frame, const engine::Camera& camera, engine::Font* font, const RouteProblem& problem,
+               const RouteResult& route) {
+    for (size_t i = 0; i < route.moves.size(); ++i) {
+        const RouteMove& move = route.moves[i];
+        const engine::Color color = move.hand == RouteHand::Left ? kLeftColor : kRightColor;
+        const engine::Vec2 from = ScreenOf(camera, problem.nodes[move.from].position);
+        const engine::Vec2 to = ScreenOf(camera, problem.nodes[move.to].position);
+        frame.DrawLine(from, to, kRouteWidth + 3, engine::Paint::Solid(kInk));
+        frame.DrawLine(from, to, kRouteWidth, engine::Paint::Solid(color));
+        frame.FillCircle(to, kRouteWidth + 2, engine::Paint::Solid(color));
+        Label(frame, font, std::to_string(i + 1), engine::Vec2::Lerp(from, to, 0.5f) + engine::Vec2{-5, -22}, color);
+    }
+}
+
+/// The win boxes of the level being played, as outlines: where the fall must end.
+void DrawWinBoxes(engine::Raster& frame, const engine::Camera& camera, engine::Font* font) {
+    nlohmann::json dump;
+    if (!DumpCurrentLevel(dump).empty()) return;
+    for (const nlohmann::json& box : dump["winBoxes"]) {
+        const float x = box["x"], y = box["y"], w = box["w"], h = box["h"];
+        const engine::Vec2 topLeft = ScreenOf(camera, {x - w / 2, y + h / 2});
+        const engine::Vec2 bottomRight = ScreenOf(camera, {x + w / 2, y - h / 2});
+        const engine::Vec2 size = bottomRight - topLeft;
+        frame.StrokeRoundRect(topLeft.x, topLeft.y, size.x, size.y, 3, 3, engine::Paint::Solid(kWinColor));
+        Label(frame, font, "win", topLeft + engine::Vec2{4, 2}, kWinColor);
+    }
+}
+
+std::shared_ptr<engine::Font> LabelFont() {
+    const auto path = engine::Resources::Resolve("Fonts/DejaVuSans-Bold", engine::ResourceKind::Font);
+    return path ? engine::Font::Load(path->string()) : nullptr;
+}
+
+}  // namespace
+
+int RunPreview(int number, const std::string& file, const PreviewOptions& options, std::ostream& out) {
+    ToolSessionDef def;
+    def.render = true;
+    ToolSession session(def);
+    engine::Renderer* renderer = session.renderer();
+    if (!renderer->ok()) {
+        out << "no renderer: the picture cannot be drawn\n";
+        return 1;
+    }
+    std::vector<std::string> errors;
+    Level* level = session.Play(number, errors);
+    if (!level) {
+        for (const std::string& line : errors) out << line << '\n';
+        out << LevelFileLabel(number) << ": no picture: the level does not load\n";
+        return 1;
+    }
+    session.Frames(kSettleFrames);
+    engine::Raster frame = renderer->CaptureFrame();
+    const engine::Camera* camera = engine::Camera::main();
+    if (frame.empty() || !camera) {
+        out << LevelFileLabel(number) << ": no picture: the frame could not be drawn\n";
+        return 1;
+    }
+    if (options.indices || options.route) {
+        const RouteProblem problem = ProblemFromLevel(*level);
+        const std::shared_ptr<engine::Font> font = LabelFont();
+        if (options.route && problem.leftStart >= 0 && problem.rightStart >= 0 && problem.leftStart != problem.rightStart) {
+            const RouteResult route = SolveRoute(problem, RulesFor(session.controller(), *level));
+            if (!route.found) out << LevelFileLabel(number) << ": no route to draw\n";
+            DrawRoute(frame, *camera, font.get(), problem, route);
+            DrawWinBoxes(frame, *camera, font.get());
+        }
+        if (options.indices) DrawIndices(frame, *camera, font.get(), problem);
+    }
+    std::string error;
+    if (!engine::SaveRasterPng(frame, file, &error)) {
+        out << "cannot write " << file << ": " << error << '\n';
+        return 1;
+    }
+    out << "wrote " << file << '\n';
+    return 0;
+}

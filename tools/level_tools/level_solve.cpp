@@ -1,0 +1,84 @@
+// `solve`: the shortest route of each level, with the moves that strain or overstretch the arms.
+#include <cstdio>
+
+#include "tools/level_tools/level_commands.h"
+#include "tools/level_tools/level_files.h"
+#include "tools/level_tools/route_problem.h"
+#include "tools/level_tools/tool_session.h"
+
+namespace {
+
+std::string Units(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+std::string Describe(const RouteProblem& problem, const RouteMove& move) {
+    return std::string(HandName(move.hand)) + " " + problem.nodes[move.from].name + " -> " + problem.nodes[move.to].name;
+}
+
+void PrintRoute(const RouteProblem& problem, const RouteRules& rules, const RouteResult& result, std::ostream& out) {
+    const float warnAt = rules.armLimit * rules.thresholds.limit2;
+    for (size_t i = 0; i < result.moves.size(); ++i) {
+        const RouteMove& move = result.moves[i];
+        out << "  " << i + 1 << ". " << Describe(problem, move) << "  (hands " << Units(move.handsApart) << " apart)";
+        if (move.grade == ArmState::WARNING_2) out << "  warning: at or past " << Units(warnAt) << ", the arms strain";
+        out << '\n';
+    }
+}
+
+void PrintOverstretches(const RouteProblem& problem, const RouteRules& rules, const RouteResult& result,
+                        std::ostream& out) {
+    for (const RouteMove& move : result.overstretches) {
+        out << "  overstretch: " << Describe(problem, move) << " while the other hand holds "
+            << problem.nodes[move.other].name << ": hands " << Units(move.handsApart) << " apart, past "
+            << Units(LetGoDistance(rules)) << " (the character lets go)\n";
+    }
+}
+
+/// Solves one loaded level; false when it has no route.
+bool SolveLevel(const std::string& label, const RouteProblem& problem, const RouteRules& rules, std::ostream& out) {
+    if (problem.leftStart < 0 || problem.rightStart < 0 || problem.leftStart == problem.rightStart) {
+        out << label << ": no route: the hands need two different starting nodes from Level.listNodes\n";
+        return false;
+    }
+    const RouteResult result = SolveRoute(problem, rules);
+    if (result.startOverstretched) {
+        out << label << ": no route: the hands start " << Units(result.startApart) << " apart, past "
+            << Units(LetGoDistance(rules)) << " (the character lets go at once)\n";
+        return false;
+    }
+    if (result.found) {
+        out << label << ": route in " << result.moves.size() << (result.moves.size() == 1 ? " move" : " moves")
+            << " (arm limit " << Units(rules.armLimit) << ", focus distance " << Units(rules.focusDistance)
+            << ", focus slack " << Units(rules.deltaFocusLimit) << ")\n";
+        PrintRoute(problem, rules, result, out);
+    } else {
+        out << label << ": no route\n";
+    }
+    PrintOverstretches(problem, rules, result, out);
+    return result.found;
+}
+
+}  // namespace
+
+int RunSolve(std::span<const int> levels, std::ostream& out) {
+    ToolSession session;
+    int status = 0;
+    for (int number : levels) {
+        std::vector<std::string> errors;
+        Level* level = session.LoadCopy(number, errors);
+        if (!level) {
+            for (const std::string& line : errors) out << line << '\n';
+            out << LevelFileLabel(number) << ": no route: the level does not load\n";
+            status = 1;
+            continue;
+        }
+        if (!SolveLevel(LevelFileLabel(number), ProblemFromLevel(*level), RulesFor(session.controller(), *level), out)) {
+            status = 1;
+        }
+        session.Unload(level);
+    }
+    return status;
+}

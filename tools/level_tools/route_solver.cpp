@@ -1,0 +1,122 @@
+#include "tools/level_tools/route_solver.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "game/drag_limit.h"
+#include "game/focus_rule.h"
+
+namespace {
+
+/// Hand positions tried across the lens of a node the nearest-point test did not win, per axis.
+constexpr int kLensSamples = 25;
+
+/// Whether some hand position within L of `anchor` makes the focus rule choose node `target`. The
+/// point of the arm's disc nearest the node is tried first; when a nearer rival wins there, a grid
+/// over the part of the disc within focus distance of the node is searched.
+bool CanFocus(std::span<const FocusCandidate> nodes, int target, engine::Vec2 anchor, float armLimit,
+              const FocusLimits& limits) {
+    const engine::Vec2 at = nodes[target].position;
+    if (ChooseFocusNode(nodes, ClampToArmLimit(at, anchor, armLimit), anchor, limits) == target) return true;
+    const float step = 2 * limits.focusDistance / static_cast<float>(kLensSamples - 1);
+    for (int iy = 0; iy < kLensSamples; ++iy) {
+        for (int ix = 0; ix < kLensSamples; ++ix) {
+            const engine::Vec2 hand = at + engine::Vec2{ix * step - limits.focusDistance, iy * step - limits.focusDistance};
+            if (engine::Vec2::Distance(hand, at) > limits.focusDistance) continue;
+            if (engine::Vec2::Distance(hand, anchor) > armLimit) continue;
+            if (ChooseFocusNode(nodes, hand, anchor, limits) == target) return true;
+        }
+    }
+    return false;
+}
+
+struct State {
+    int left, right;
+};
+
+/// Where a state was first reached from, for walking the route back.
+struct Visit {
+    bool seen = false;
+    int previous = -1;
+    RouteMove move;
+};
+
+bool SameMove(const RouteMove& a, const RouteMove& b) {
+    return a.hand == b.hand && a.from == b.from && a.to == b.to && a.other == b.other;
+}
+
+}  // namespace
+
+const char* HandName(RouteHand hand) { return hand == RouteHand::Left ? "left" : "right"; }
+
+float LetGoDistance(const RouteRules& rules) {
+    return rules.armLimit * (rules.thresholds.limit2 + rules.thresholds.deltaLimitDrop);
+}
+
+std::vector<int> DropTargets(const RouteProblem& problem, const RouteRules& rules, int other, int own) {
+    std::vector<FocusCandidate> nodes(problem.nodes.size());
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        nodes[i] = {problem.nodes[i].position, static_cast<int>(i) == other};
+    }
+    const FocusLimits limits{rules.focusDistance, rules.armLimit + rules.deltaFocusLimit};
+    const engine::Vec2 anchor = problem.nodes[other].position;
+    std::vector<int> targets;
+    for (int i = 0; i < static_cast<int>(nodes.size()); ++i) {
+        if (i == own || i == other) continue;
+        if (engine::Vec2::Distance(anchor, nodes[i].position) > limits.otherReach) continue;
+        if (CanFocus(nodes, i, anchor, rules.armLimit, limits)) targets.push_back(i);
+    }
+    return targets;
+}
+
+RouteResult SolveRoute(const RouteProblem& problem, const RouteRules& rules) {
+    RouteResult result;
+    const int count = static_cast<int>(problem.nodes.size());
+    const auto position = [&](int i) { return problem.nodes[i].position; };
+    const auto finish = [&](int i) { return problem.nodes[i].finish; };
+    result.startApart = engine::Vec2::Distance(position(problem.leftStart), position(problem.rightStart));
+    if (IsArmOverLimit(result.startApart, rules.armLimit, rules.thresholds)) {
+        result.startOverstretched = true;
+        return result;
+    }
+
+    std::vector<Visit> visits(static_cast<size_t>(count) * count);
+    const auto key = [count](State s) { return s.left * count + s.right; };
+    std::deque<State> queue{{problem.leftStart, problem.rightStart}};
+    visits[key(queue.front())].seen = true;
+    int goal = -1;
+    while (!queue.empty()) {
+        const State s = queue.front();
+        queue.pop_front();
+        if (finish(s.left) && finish(s.right)) {
+            // Both hands on finish nodes: the character lets go here, so nothing follows this state.
+            if (goal < 0) goal = key(s);
+            continue;
+        }
+        for (RouteHand hand : {RouteHand::Left, RouteHand::Right}) {
+            const int own = hand == RouteHand::Left ? s.left : s.right;
+            const int other = hand == RouteHand::Left ? s.right : s.left;
+            for (int to : DropTargets(problem, rules, other, own)) {
+                RouteMove move{hand, own, to, other, engine::Vec2::Distance(position(to), position(other))};
+                move.grade = GradeArms(move.handsApart, rules.armLimit, rules.thresholds);
+                if (IsArmOverLimit(move.handsApart, rules.armLimit, rules.thresholds)) {
+                    const auto known = [&](const RouteMove& m) { return SameMove(m, move); };
+                    if (std::none_of(result.overstretches.begin(), result.overstretches.end(), known)) {
+                        result.overstretches.push_back(move);
+                    }
+                    continue;
+                }
+                const State next = hand == RouteHand::Left ? State{to, s.right} : State{s.left, to};
+                Visit& v = visits[key(next)];
+                if (v.seen) continue;
+                v = {true, key(s), move};
+                queue.push_back(next);
+            }
+        }
+    }
+    if (goal < 0) return result;
+    result.found = true;
+    for (int at = goal; visits[at].previous >= 0; at = visits[at].previous) result.moves.push_back(visits[at].move);
+    std::reverse(result.moves.begin(), result.moves.end());
+    return result;
+}
