@@ -109,7 +109,7 @@ Picture PaintCrateGlow(float ppu) {
 }
 
 Picture PaintBeam(float ppu) {
-    constexpr float kHalf = 5.4f, kHalfHeight = 0.22f;
+    constexpr float kHalf = 6.0f, kHalfHeight = 0.22f;
     Canvas c({-kHalf, kHalfHeight + 0.12f}, {2 * kHalf, 2 * kHalfHeight + 0.24f}, ppu);
     c.Rect({-kHalf, -kHalfHeight - 0.12f}, {kHalf, -kHalfHeight + 0.02f}, c.Vertical(-kHalfHeight, Hex(0x000000, 0.25f),
                                                                                      -kHalfHeight - 0.12f, Hex(0x000000, 0)));
