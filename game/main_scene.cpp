@@ -1,5 +1,6 @@
 #include "game/main_scene.h"
 
+#include <filesystem>
 #include <string>
 
 #include "audio/sound_manager.h"
@@ -22,6 +23,17 @@
 #include "ui/view_controller.h"
 
 namespace {
+
+/// Level files present from Level1 on, up to `most`; at least 1 so the game always has a level.
+int CountShippedLevels(int most) {
+    int count = 0;
+    while (count < most) {
+        const std::string file = LoadLevel::LevelResourcePath(count + 1) + ".json";
+        if (!std::filesystem::exists(engine::Resources::Root() / file)) break;
+        ++count;
+    }
+    return count > 0 ? count : most;
+}
 
 constexpr const char* kSoundsManifest = "Sounds/sounds";
 
@@ -96,6 +108,7 @@ void BuildMainScene(engine::Scene& scene, const MainSceneDef& def) {
     controllerObject->AddComponent<LoadLevel>();
     auto* controller = controllerObject->AddComponent<GameController>();
     controller->limitLengthTwoHands = def.limitLengthTwoHands;
+    controller->maxLevel = def.maxLevel > 0 ? def.maxLevel : CountShippedLevels(controller->maxLevel);
     controller->gameplayView = screens.gameplayView;
     controller->fadeScene = screens.fadeScene;
     controller->trapHitVfx = LoadEffectTemplate(scene, *templates, "Prefabs/TrapHitVfx");

@@ -15,6 +15,9 @@ struct MainSceneDef {
     float cameraSize = 8.0f;
     /// Fill the sound manager's clips from "Sounds/sounds" (field name to clip resource path).
     bool loadSounds = true;
+    /// GameController.maxLevel; 0 counts the level files shipped (Levels/Level1, Level2, ... without a
+    /// gap), so Next and Skip never lead to a level that does not exist.
+    int maxLevel = 0;
     /// Seconds of the loading screen's fake progress (LoadingScreen.duration); the shipped ten unless
     /// a quick start is wanted.
     float loadingDuration = 10;

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "audio/sound_manager.h"
 #include "engine/audio/audio_system.h"
+#include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -101,6 +103,22 @@ TEST_F(MainSceneTest, TheLoadingScreenHandsOverToTheCurrentLevelAfterTenSeconds)
     EXPECT_EQ(views->GetViewState(), ViewState::GamePlay);
     EXPECT_TRUE(views->gamePlay->activeSelf());
     EXPECT_TRUE(SoundManager::Instance()->bgmAudioSource->isPlaying()) << "the gameplay music";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainSceneTest, TheLevelCountIsTheNumberOfShippedLevelFiles) {
+    BuildMainScene(runtime_.scene());
+    const GameController* controller = GameController::Instance.Get();
+    ASSERT_NE(controller, nullptr);
+    int files = 0;
+    while (std::filesystem::exists(engine::Resources::Root() / (LoadLevel::LevelResourcePath(files + 1) + ".json"))) {
+        ++files;
+    }
+    EXPECT_GE(files, 5);
+    EXPECT_EQ(controller->GetMaxNumLevel(), files) << "Next on the last level must not ask for a missing file";
 }
 
 }  // namespace
