@@ -264,13 +264,14 @@ void Scene::KeepAcrossLoads(Object* root) {
 }
 
 void Scene::UnloadAll() {
-    std::vector<Object*> doomed;
+    // Handles, not pointers: an OnDestroy may take another doomed root down with it.
+    std::vector<Handle<Object>> doomed;
     for (auto& r : roots_) {
         const bool kept = std::any_of(keptRoots_.begin(), keptRoots_.end(),
                                       [&](const Handle<Object>& h) { return h.Get() == r.get(); });
-        if (!kept) doomed.push_back(r.get());
+        if (!kept) doomed.push_back(r->handle());
     }
-    for (Object* o : doomed) DestroyImmediate(o);
+    for (const Handle<Object>& h : doomed) DestroyImmediate(h.Get());
 }
 
 void Scene::Clear() {

@@ -62,6 +62,28 @@ TEST(Destroy, ImmediateRunsDisableThenDestroyAndFreesAtOnce) {
     EXPECT_EQ(rt.scene().liveComponentCount(), 0u);
 }
 
+/// Takes its partner down with it at once, as a torn-down owner may.
+class TakesPartnerAlong : public Component {
+    ENGINE_COMPONENT(TakesPartnerAlong)
+    Handle<Object> partner;
+    void OnDestroy() override { object().scene()->DestroyImmediate(partner.Get()); }
+};
+
+TEST(Destroy, UnloadAllKeepsKeptRootsAndSurvivesRootsDestroyingEachOther) {
+    Journal j;
+    Runtime rt;
+    Object* kept = rt.scene().CreateObject("kept");
+    rt.scene().KeepAcrossLoads(rt.scene().CreateObject("keptChild", kept));
+    Object* first = rt.scene().CreateObject("first");
+    Object* second = rt.scene().CreateObject("second");
+    second->AddComponent<Recorder>(&j, "second");
+    first->AddComponent<TakesPartnerAlong>()->partner = second;
+    rt.scene().UnloadAll();
+    ASSERT_EQ(rt.scene().roots().size(), 1u);
+    EXPECT_EQ(rt.scene().roots()[0].get(), kept);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "second.OnDestroy"), 1);
+}
+
 TEST(Destroy, SlotReuseDoesNotReviveOldHandles) {
     Runtime rt;
     Handle<Object> old = rt.scene().CreateObject("a");
