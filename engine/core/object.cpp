@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 
 namespace engine {
@@ -64,6 +65,11 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     for (Object* p = newParent; p; p = p->parent_) {
         if (p == this) return;  // would make a cycle
+    }
+    // A detached tree has no root list to leave or join, and one object's tree lives in one scene.
+    if ((newParent && newParent->scene_ != scene_) || (!scene_ && (!parent_ || !newParent))) {
+        Log::Error("SetParent: cannot move " + Path() + " between a scene and a detached template, or out of a template");
+        return;
     }
     const Vec3 worldPos = transform_.position();
     const float worldRot = transform_.rotation();

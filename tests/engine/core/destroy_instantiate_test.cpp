@@ -146,5 +146,22 @@ TEST(Transform, WorldPoseComposesThroughParents) {
     EXPECT_NEAR(b->transform().lossyScale().x, 2, 1e-5);
 }
 
+TEST(Transform, SetParentRefusesMovesWithoutARootListOrAcrossScenes) {
+    Runtime rt;
+    auto tpl = Object::CreateDetached("tpl");
+    Object* part = tpl->CreateChild("part");
+    Object* inScene = rt.scene().CreateObject("inScene");
+    part->SetParent(nullptr);
+    tpl->SetParent(inScene);
+    inScene->SetParent(part);
+    part->SetParent(inScene);
+    EXPECT_EQ(part->parent(), tpl.get());
+    EXPECT_EQ(tpl->parent(), nullptr);
+    EXPECT_EQ(inScene->parent(), nullptr);
+    ASSERT_EQ(tpl->childCount(), 1u);
+    EXPECT_EQ(inScene->childCount(), 0u);
+    EXPECT_EQ(rt.scene().roots().size(), 1u);
+}
+
 }  // namespace
 }  // namespace engine
