@@ -27,7 +27,7 @@ Component* Object::Attach(std::unique_ptr<Component> component) {
     c->object_ = this;
     c->handleId_ = HandleRegistry::Register(c);
     components_.push_back(std::move(component));
-    if (scene_) scene_->OnAttached(*c);
+    if (scene_ && !scene_->OnAttached(*c)) return nullptr;
     return c;
 }
 
@@ -42,14 +42,11 @@ void Object::RefreshActiveInHierarchy(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     if (scene_ && !destroyed_) {
-        for (size_t i = 0; i < components_.size(); ++i) {
-            Component& c = *components_[i];
-            if (c.destroyed_) continue;
-            if (now) {
-                if (!c.awoken_) scene_->Wake(c);
-                if (!c.destroyed_ && c.enabled_) scene_->DeliverEnable(c);
-            } else {
-                scene_->DeliverDisable(c);
+        if (now) {
+            scene_->ActivateAll(*this);
+        } else {
+            for (size_t i = 0; i < components_.size(); ++i) {
+                if (!components_[i]->destroyed_) scene_->DeliverDisable(*components_[i]);
             }
         }
     }

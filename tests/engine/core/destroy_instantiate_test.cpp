@@ -84,6 +84,35 @@ TEST(Destroy, UnloadAllKeepsKeptRootsAndSurvivesRootsDestroyingEachOther) {
     EXPECT_EQ(std::count(j.begin(), j.end(), "second.OnDestroy"), 1);
 }
 
+/// Removes itself at once from Awake, as a duplicate of a one-of-a-kind component may.
+class GoesAtOnce : public Component {
+    ENGINE_COMPONENT(GoesAtOnce)
+    void Awake() override { object().scene()->DestroyImmediate(this); }
+};
+
+TEST(Destroy, ComponentDestroyingItselfInAwakeLeavesNoDanglingPointerAndSkipsNoSibling) {
+    Journal j;
+    Runtime rt;
+    Object* live = rt.scene().CreateObject("live");
+    EXPECT_EQ(live->AddComponent<GoesAtOnce>(), nullptr) << "it is gone by the time AddComponent returns";
+    EXPECT_EQ(live->components().size(), 0u);
+
+    Object* waking = rt.scene().CreateObject("waking");
+    waking->SetActive(false);
+    waking->AddComponent<GoesAtOnce>();
+    waking->AddComponent<Recorder>(&j, "sibling");
+    waking->SetActive(true);
+    EXPECT_EQ(j, (Journal{"sibling.Awake", "sibling.OnEnable"}));
+
+    auto tpl = Object::CreateDetached("tpl");
+    tpl->AddComponent<GoesAtOnce>();
+    tpl->AddComponent<Recorder>(&j, "copy");
+    j.clear();
+    rt.scene().Instantiate(*tpl);
+    EXPECT_EQ(j, (Journal{"copy.Awake", "copy.OnEnable"}));
+    rt.Frame(kFrame);
+}
+
 TEST(Destroy, SlotReuseDoesNotReviveOldHandles) {
     Runtime rt;
     Handle<Object> old = rt.scene().CreateObject("a");
