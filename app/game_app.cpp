@@ -83,6 +83,8 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
     const std::string dataDir = options.dataDir.empty() ? engine::DefaultDataDir() : options.dataDir;
     if (options.printPrefs) return PrintPrefs(dataDir);
 
+    // Declared before the runtime so it outlives the renderer, whose SDL renderer draws into it.
+    std::unique_ptr<engine::SdlWindow> window;
     engine::RuntimeDef def;
     def.headless = options.headless;
     engine::Runtime runtime(def);
@@ -90,7 +92,6 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
     engine::RegisterEngineComponents();
     engine::Prefs::Install(engine::PrefsStore::Open(dataDir));
 
-    std::unique_ptr<engine::SdlWindow> window;
     engine::RendererDef renderDef;
     renderDef.headless = options.headless;
     if (!options.headless) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace app {
@@ -20,6 +21,9 @@ bool ParseNumber(const std::string& word, double& out) {
     auto [p, ec] = std::from_chars(word.data(), end, out);
     return ec == std::errc() && p == end && std::isfinite(out);
 }
+
+/// Longer waits and moves are refused: their frame count must stay far inside a long long.
+constexpr double kMaxSeconds = 1e9;
 
 std::vector<std::string> Words(const std::string& s) {
     std::vector<std::string> words;
@@ -56,12 +60,17 @@ ScriptParse ParseScript(const std::string& text) {
             return result;
         };
         auto number = [&](size_t i, double& out) { return i < args.size() && ParseNumber(args[i], out); };
+        // A coordinate becomes a float; one beyond its range would not convert.
+        auto coordinate = [&](size_t i, double& out) {
+            return number(i, out) && std::fabs(out) <= std::numeric_limits<float>::max();
+        };
 
         if (name == "wait") {
             cmd.op = ScriptOp::Wait;
             if (args.size() != 1 || !number(0, cmd.seconds) || cmd.seconds < 0) {
                 return fail("wait takes seconds >= 0");
             }
+            if (cmd.seconds > kMaxSeconds) return fail("wait is longer than 1e9 seconds");
         } else if (name == "wait-log") {
             cmd.op = ScriptOp::WaitLog;
             cmd.seconds = 60;
@@ -71,6 +80,7 @@ ScriptParse ParseScript(const std::string& text) {
                 double t;
                 if (ParseNumber(args.back(), t)) {
                     if (t <= 0) return fail("wait-log timeout must be > 0");
+                    if (t > kMaxSeconds) return fail("wait-log timeout is longer than 1e9 seconds");
                     cmd.seconds = t;
                     body = Trim(body.substr(0, body.rfind(args.back())));
                 }
@@ -81,10 +91,10 @@ ScriptParse ParseScript(const std::string& text) {
             cmd.op = name == "down" ? ScriptOp::Down : ScriptOp::Move;
             double x, y;
             const size_t maxArgs = name == "move" ? 3 : 2;
-            if (args.size() < 2 || args.size() > maxArgs || !number(0, x) || !number(1, y)) {
+            if (args.size() < 2 || args.size() > maxArgs || !coordinate(0, x) || !coordinate(1, y)) {
                 return fail(name + " takes X Y" + (name == "move" ? " [S]" : ""));
             }
-            if (args.size() == 3 && (!number(2, cmd.seconds) || cmd.seconds < 0)) {
+            if (args.size() == 3 && (!number(2, cmd.seconds) || cmd.seconds < 0 || cmd.seconds > kMaxSeconds)) {
                 return fail("move duration must be seconds >= 0");
             }
             cmd.x = static_cast<float>(x);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ Component* Object::Attach(std::unique_ptr<Component> component) {
     c->object_ = this;
     c->handleId_ = HandleRegistry::Register(c);
     components_.push_back(std::move(component));
-    if (scene_) scene_->OnAttached(*c);
+    if (scene_ && !scene_->OnAttached(*c)) return nullptr;
     return c;
 }
 
@@ -41,14 +42,11 @@ void Object::RefreshActiveInHierarchy(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     if (scene_ && !destroyed_) {
-        for (size_t i = 0; i < components_.size(); ++i) {
-            Component& c = *components_[i];
-            if (c.destroyed_) continue;
-            if (now) {
-                if (!c.awoken_) scene_->Wake(c);
-                if (!c.destroyed_ && c.enabled_) scene_->DeliverEnable(c);
-            } else {
-                scene_->DeliverDisable(c);
+        if (now) {
+            scene_->ActivateAll(*this);
+        } else {
+            for (size_t i = 0; i < components_.size(); ++i) {
+                if (!components_[i]->destroyed_) scene_->DeliverDisable(*components_[i]);
             }
         }
     }
@@ -64,6 +62,11 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     for (Object* p = newParent; p; p = p->parent_) {
         if (p == this) return;  // would make a cycle
+    }
+    // A detached tree has no root list to leave or join, and one object's tree lives in one scene.
+    if ((newParent && newParent->scene_ != scene_) || (!scene_ && (!parent_ || !newParent))) {
+        Log::Error("SetParent: cannot move " + Path() + " between a scene and a detached template, or out of a template");
+        return;
     }
     const Vec3 worldPos = transform_.position();
     const float worldRot = transform_.rotation();

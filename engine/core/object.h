@@ -63,14 +63,15 @@ public:
     Handle<Object> handle() const { return Handle<Object>(handleId_); }
     bool isPendingDestroy() const { return pendingDestroy_; }
 
+    /// The new component, or null when it destroyed itself at once in Awake or OnEnable.
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
-        return raw;
+        return Attach(std::move(c)) ? raw : nullptr;
     }
-    /// Takes ownership; runs Awake/OnEnable when the object is live and active.
+    /// Takes ownership; runs Awake/OnEnable when the object is live and active. Null when the
+    /// component destroyed itself at once in one of them.
     Component* Attach(std::unique_ptr<Component> component);
 
     template <class T>

@@ -22,10 +22,27 @@ Object* Scene::CreateObject(std::string name, Object* parent) {
 
 // --- component lifecycle ------------------------------------------------------------------------
 
-void Scene::OnAttached(Component& c) {
-    if (!c.object_->activeInHierarchy_) return;  // Awake waits for the object to become active
-    Wake(c);
+bool Scene::OnAttached(Component& c) {
+    if (!c.object_->activeInHierarchy_) return true;  // Awake waits for the object to become active
+    return Activate(c);
+}
+
+bool Scene::Activate(Component& c) {
+    // Awake or OnEnable may destroy the component at once; only its handle can tell afterwards.
+    const HandleRegistry::Id id = c.handleId_;
+    if (!c.awoken_) Wake(c);
+    if (!HandleRegistry::Resolve(id)) return false;
     if (!c.destroyed_ && c.enabled_) DeliverEnable(c);
+    return HandleRegistry::Resolve(id) != nullptr;
+}
+
+void Scene::ActivateAll(Object& o) {
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        Component* c = o.components_[i].get();
+        if (c->destroyed_) continue;
+        // A component gone at once was erased: look at the one that took its place (wraps at 0).
+        if (!Activate(*c) && (i >= o.components_.size() || o.components_[i].get() != c)) --i;
+    }
 }
 
 void Scene::Wake(Component& c) {
@@ -70,12 +87,7 @@ void Scene::Unregister(Component& c) {
 
 void Scene::WakeTree(Object& o) {
     if (!o.activeInHierarchy_) return;
-    for (size_t i = 0; i < o.components_.size(); ++i) {
-        Component& c = *o.components_[i];
-        if (c.destroyed_) continue;
-        if (!c.awoken_) Wake(c);
-        if (!c.destroyed_ && c.enabled_) DeliverEnable(c);
-    }
+    ActivateAll(o);
     for (size_t i = 0; i < o.children_.size(); ++i) WakeTree(*o.children_[i]);
 }
 
@@ -264,13 +276,14 @@ void Scene::KeepAcrossLoads(Object* root) {
 }
 
 void Scene::UnloadAll() {
-    std::vector<Object*> doomed;
+    // Handles, not pointers: an OnDestroy may take another doomed root down with it.
+    std::vector<Handle<Object>> doomed;
     for (auto& r : roots_) {
         const bool kept = std::any_of(keptRoots_.begin(), keptRoots_.end(),
                                       [&](const Handle<Object>& h) { return h.Get() == r.get(); });
-        if (!kept) doomed.push_back(r.get());
+        if (!kept) doomed.push_back(r->handle());
     }
-    for (Object* o : doomed) DestroyImmediate(o);
+    for (const Handle<Object>& h : doomed) DestroyImmediate(h.Get());
 }
 
 void Scene::Clear() {

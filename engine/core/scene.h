@@ -80,8 +80,13 @@ private:
     friend class Object;
     friend class Component;
 
-    void OnAttached(Component& c);
+    /// False when the component destroyed itself at once in Awake or OnEnable.
+    bool OnAttached(Component& c);
     void Wake(Component& c);
+    /// Awake (once) and OnEnable if enabled; false when the component is gone by the end.
+    bool Activate(Component& c);
+    /// Activate over the object's components, missing none when one goes at once.
+    void ActivateAll(Object& o);
     void DeliverEnable(Component& c);
     void DeliverDisable(Component& c);
     void QueueStart(Component& c);

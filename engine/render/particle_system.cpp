@@ -69,7 +69,7 @@ float ParticleSystem::Random01() {
 }
 
 void ParticleSystem::EnsureCapacity() {
-    const size_t cap = static_cast<size_t>(std::max(maxParticles, 0));
+    const size_t cap = static_cast<size_t>(std::clamp(maxParticles, 0, kMaxCapacity));
     if (particles_.size() == cap) return;
     particles_.resize(cap);
     count_ = std::min(count_, static_cast<int>(cap));
@@ -134,7 +134,8 @@ void ParticleSystem::Simulate(float dt) {
             burstDone_ = true;
             Emit(burstCount);
         }
-        emitCarry_ += std::max(rateOverTime, 0.0f) * dt;
+        // More than the capacity cannot come out in one step; the bound also keeps the cast in range.
+        emitCarry_ = std::min(emitCarry_ + std::max(rateOverTime, 0.0f) * dt, float(particles_.size()));
         const int due = static_cast<int>(emitCarry_);
         emitCarry_ -= float(due);
         Emit(due);

@@ -30,11 +30,14 @@ struct EnumNames<ParticleStopAction> {
 class ParticleSystem : public Renderer2D {
     ENGINE_COMPONENT(ParticleSystem)
 
+    /// Bounds the storage a `maxParticles` from data can ask for.
+    static constexpr int kMaxCapacity = 100000;
+
     // Timing. Seconds of game time.
     float duration = 1;        ///< one emission cycle
     bool looping = true;       ///< start the cycle again when it ends
     bool playOnAwake = true;   ///< play whenever the component becomes enabled
-    int maxParticles = 100;    ///< capacity; emission beyond it is dropped
+    int maxParticles = 100;    ///< capacity, at most kMaxCapacity; emission beyond it is dropped
 
     // Emission.
     float rateOverTime = 10;   ///< particles per second while emitting

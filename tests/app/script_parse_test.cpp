@@ -50,6 +50,12 @@ TEST(ScriptParse, RejectsBadLinesWithTheirNumber) {
         {"focus maybe\n", "line 1: focus takes 'lost' or 'gained': focus maybe"},
         {"wait-log\n", "line 1: wait-log needs a text: wait-log"},
         {"tap\n", "line 1: tap takes one object name: tap"},
+        // Numbers too large for a frame count or a float coordinate.
+        {"wait 1e300\n", "line 1: wait is longer than 1e9 seconds: wait 1e300"},
+        {"wait-log done 1e300\n", "line 1: wait-log timeout is longer than 1e9 seconds: wait-log done 1e300"},
+        {"down 1e300 0\n", "line 1: down takes X Y: down 1e300 0"},
+        {"move 0 -1e39\n", "line 1: move takes X Y [S]: move 0 -1e39"},
+        {"move 0 0 1e300\n", "line 1: move duration must be seconds >= 0: move 0 0 1e300"},
     };
     for (const auto& c : cases) {
         const ScriptParse p = ParseScript(c.script);

@@ -62,6 +62,57 @@ TEST(Destroy, ImmediateRunsDisableThenDestroyAndFreesAtOnce) {
     EXPECT_EQ(rt.scene().liveComponentCount(), 0u);
 }
 
+/// Takes its partner down with it at once, as a torn-down owner may.
+class TakesPartnerAlong : public Component {
+    ENGINE_COMPONENT(TakesPartnerAlong)
+    Handle<Object> partner;
+    void OnDestroy() override { object().scene()->DestroyImmediate(partner.Get()); }
+};
+
+TEST(Destroy, UnloadAllKeepsKeptRootsAndSurvivesRootsDestroyingEachOther) {
+    Journal j;
+    Runtime rt;
+    Object* kept = rt.scene().CreateObject("kept");
+    rt.scene().KeepAcrossLoads(rt.scene().CreateObject("keptChild", kept));
+    Object* first = rt.scene().CreateObject("first");
+    Object* second = rt.scene().CreateObject("second");
+    second->AddComponent<Recorder>(&j, "second");
+    first->AddComponent<TakesPartnerAlong>()->partner = second;
+    rt.scene().UnloadAll();
+    ASSERT_EQ(rt.scene().roots().size(), 1u);
+    EXPECT_EQ(rt.scene().roots()[0].get(), kept);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "second.OnDestroy"), 1);
+}
+
+/// Removes itself at once from Awake, as a duplicate of a one-of-a-kind component may.
+class GoesAtOnce : public Component {
+    ENGINE_COMPONENT(GoesAtOnce)
+    void Awake() override { object().scene()->DestroyImmediate(this); }
+};
+
+TEST(Destroy, ComponentDestroyingItselfInAwakeLeavesNoDanglingPointerAndSkipsNoSibling) {
+    Journal j;
+    Runtime rt;
+    Object* live = rt.scene().CreateObject("live");
+    EXPECT_EQ(live->AddComponent<GoesAtOnce>(), nullptr) << "it is gone by the time AddComponent returns";
+    EXPECT_EQ(live->components().size(), 0u);
+
+    Object* waking = rt.scene().CreateObject("waking");
+    waking->SetActive(false);
+    waking->AddComponent<GoesAtOnce>();
+    waking->AddComponent<Recorder>(&j, "sibling");
+    waking->SetActive(true);
+    EXPECT_EQ(j, (Journal{"sibling.Awake", "sibling.OnEnable"}));
+
+    auto tpl = Object::CreateDetached("tpl");
+    tpl->AddComponent<GoesAtOnce>();
+    tpl->AddComponent<Recorder>(&j, "copy");
+    j.clear();
+    rt.scene().Instantiate(*tpl);
+    EXPECT_EQ(j, (Journal{"copy.Awake", "copy.OnEnable"}));
+    rt.Frame(kFrame);
+}
+
 TEST(Destroy, SlotReuseDoesNotReviveOldHandles) {
     Runtime rt;
     Handle<Object> old = rt.scene().CreateObject("a");
@@ -122,6 +173,23 @@ TEST(Transform, WorldPoseComposesThroughParents) {
     b->SetParent(nullptr);
     EXPECT_NEAR(b->transform().localPosition().x, 5, 1e-5) << "reparenting keeps the world pose";
     EXPECT_NEAR(b->transform().lossyScale().x, 2, 1e-5);
+}
+
+TEST(Transform, SetParentRefusesMovesWithoutARootListOrAcrossScenes) {
+    Runtime rt;
+    auto tpl = Object::CreateDetached("tpl");
+    Object* part = tpl->CreateChild("part");
+    Object* inScene = rt.scene().CreateObject("inScene");
+    part->SetParent(nullptr);
+    tpl->SetParent(inScene);
+    inScene->SetParent(part);
+    part->SetParent(inScene);
+    EXPECT_EQ(part->parent(), tpl.get());
+    EXPECT_EQ(tpl->parent(), nullptr);
+    EXPECT_EQ(inScene->parent(), nullptr);
+    ASSERT_EQ(tpl->childCount(), 1u);
+    EXPECT_EQ(inScene->childCount(), 0u);
+    EXPECT_EQ(rt.scene().roots().size(), 1u);
 }
 
 }  // namespace

@@ -41,6 +41,14 @@ TEST_F(ParticleSystemTest, CapacityBoundsTheLiveParticles) {
     EXPECT_EQ(ps->particleCount(), 8);
     ps->Clear();
     EXPECT_EQ(ps->particleCount(), 0);
+
+    // Absurd numbers from data neither allocate without bound nor overflow the emission count.
+    ParticleSystem* wild = Make("Wild");
+    wild->maxParticles = 2000000000;
+    wild->rateOverTime = 1e30f;
+    wild->startLifetime = 10;
+    RunFrames(2);
+    EXPECT_EQ(wild->particleCount(), ParticleSystem::kMaxCapacity);
 }
 
 TEST_F(ParticleSystemTest, ParticlesMoveUnderGravityAndAgeOut) {
