@@ -84,6 +84,8 @@ void ScrollList::SetScrollPosition(float position) {
     Refresh();
 }
 
+int ScrollList::columnCount() const { return std::clamp(columns, 1, kMaxColumns); }
+
 ScrollMotionDef ScrollList::motion() const {
     return {movement == ScrollMovement::Elastic, elasticity, inertia, decelerationRate};
 }
@@ -91,7 +93,7 @@ ScrollMotionDef ScrollList::motion() const {
 void ScrollList::ReloadData(float normalizedPosition) {
     RecycleAll();
     ScrollListDataSource* src = source();
-    const int cols = std::max(1, columns);
+    const int cols = columnCount();
     s_->itemCount = src ? std::max(0, src->GetRowCount()) : 0;
     const int rows = (s_->itemCount + cols - 1) / cols;
     s_->rowTops.resize(rows);
@@ -112,7 +114,7 @@ void ScrollList::JumpToRow(int index, float viewportOffset, float rowOffset) {
         SetScrollPosition(0);
         return;
     }
-    const int row = std::clamp(index / std::max(1, columns), 0, rowCount() - 1);
+    const int row = std::clamp(index / columnCount(), 0, rowCount() - 1);
     SetScrollPosition(s_->rowTops[row] + rowOffset * s_->rowHeights[row] - viewportOffset * viewportHeight());
 }
 
@@ -193,7 +195,7 @@ void ScrollList::ApplyContent() {
 }
 
 void ScrollList::Place(Object& view, int index, float width) const {
-    const int cols = std::max(1, columns);
+    const int cols = columnCount();
     const int row = index / cols, col = index % cols;
     const float cellW = (width - paddingLeft - paddingRight - spacing.x * float(cols - 1)) / float(cols);
     const float x = paddingLeft + float(col) * (cellW + spacing.x);
@@ -265,10 +267,11 @@ void ScrollList::Refresh() {
     };
     int first = byRow([&](int r) { return tops[r] + heights[r] <= top; });
     int last = byRow([&](int r) { return tops[r] < bottom; }) - 1;
-    const int buffer = std::max(0, bufferRows);
+    // At most every row: a larger count from data would overflow the sums below.
+    const int buffer = std::clamp(bufferRows, 0, rows);
     first = std::max(0, first - buffer);
     last = std::min(rows - 1, last + buffer);
-    const int cols = std::max(1, columns);
+    const int cols = columnCount();
     const int begin = first * cols;
     const int end = last < first ? begin : std::min(s_->itemCount, (last + 1) * cols);
 

@@ -45,8 +45,9 @@ class ScrollList final : public Component {
     Handle<Object> rowTemplate;
     /// The parent of the item views; made on Awake when none.
     Handle<Object> content;
-    /// Items per row, >= 1.
+    /// Items per row, 1 to kMaxColumns.
     int columns = 1;
+    static constexpr int kMaxColumns = 1024;
     /// Gaps between columns (x) and rows (y), canvas units.
     Vec2 spacing{0, 0};
     float paddingTop = 0;
@@ -112,6 +113,8 @@ private:
     ScrollListDataSource* source() const;
     RectTransform* viewport() const;
     int rowCount() const { return static_cast<int>(s_->rowTops.size()); }
+    /// `columns` within its bounds, so the index sums stay in range.
+    int columnCount() const;
     float viewportWidth() const;
     ScrollMotionDef motion() const;
     void ApplyContent();

@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/resources.h"
@@ -30,7 +31,11 @@ TextAlign HorizontalOf(TextAnchor a) {
 /// 0 upper, 1 middle, 2 lower.
 int RowOf(TextAnchor a) { return static_cast<int>(a) / 3; }
 
-int Pixels(float units, float scale) { return static_cast<int>(std::lround(units * scale)); }
+/// Screen pixels for `units`; the bound keeps lround in range for any float.
+int Pixels(float units, float scale) {
+    constexpr float kBound = 1e8f;
+    return static_cast<int>(std::lround(std::clamp(units * scale, -kBound, kBound)));
+}
 
 }  // namespace
 
@@ -60,10 +65,10 @@ void Text::MakeKey(const UIMeshContext& ctx, Key& key) const {
     const float s = ctx.canvasScale;
     if (key.text != text) key.text = text;  // assigns (and may allocate) only on a change
     key.font = font.get();
-    key.pixelSize = std::max(1, Pixels(float(fontSize), s));
+    key.pixelSize = std::clamp(Pixels(float(fontSize), s), 1, kMaxPixels);
     key.wrapPixels = wrap ? std::max(1, Pixels(ctx.rect.w, s)) : 0;
-    key.outlinePixels = std::max(0, Pixels(outlineWidth, s));
-    key.minPixels = std::max(1, Pixels(float(std::min(minFontSize, fontSize)), s));
+    key.outlinePixels = std::clamp(Pixels(outlineWidth, s), 0, kMaxPixels / 4);
+    key.minPixels = std::clamp(Pixels(float(std::min(minFontSize, fontSize)), s), 1, kMaxPixels);
     key.boxW = bestFit ? Pixels(ctx.rect.w, s) : 0;
     key.boxH = bestFit ? Pixels(ctx.rect.h, s) : 0;
     key.color = color.WithAlpha(1);

@@ -46,7 +46,11 @@ class Text : public Graphic {
     std::shared_ptr<Font> font;
     /// A font resource path, "font" in data files.
     std::string fontName = "Fonts/DejaVuSans-Bold";
+    /// Canvas units; drawn at most kMaxPixels tall on screen.
     int fontSize = 40;
+    /// Caps the rasterised size (and a quarter of it the outline), screen pixels: a size from data
+    /// must not ask for gigabytes of glyph texture.
+    static constexpr int kMaxPixels = 1024;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     Color outlineColor{0, 0, 0, 1};
     /// 0 draws no outline.

@@ -1,5 +1,7 @@
 #include "engine/ui/scroll_list.h"
 
+#include <limits>
+
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace engine::testing {
@@ -100,6 +102,16 @@ TEST_F(ScrollListTest, BuildsOnlyTheRowsInViewAndRecyclesThem) {
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::unique(sorted.begin(), sorted.end()), sorted.end());
     EXPECT_EQ(sorted, Range(0, 28));
+}
+
+TEST_F(ScrollListTest, HugeColumnAndBufferCountsFromDataStayInRange) {
+    list->columns = std::numeric_limits<int>::max();
+    list->bufferRows = std::numeric_limits<int>::max();
+    list->ReloadData();
+    EXPECT_EQ(list->activeViewCount(), 50) << "every level fits in the one row";
+    list->columns = 1;
+    list->ReloadData();
+    EXPECT_EQ(list->activeViewCount(), 50) << "the buffer reaches every row, no further";
 }
 
 TEST_F(ScrollListTest, JumpToRowPlacesTheRowInTheViewport) {

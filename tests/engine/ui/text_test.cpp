@@ -104,6 +104,15 @@ TEST_F(TextTest, RasterisedAtTheScreensScale) {
     EXPECT_EQ(label->drawnFontSize(), 60);
 }
 
+TEST_F(TextTest, HugeSizesFromDataAreCappedBeforeRasterising) {
+    label->wrap = false;
+    label->fontSize = 1000000;
+    label->outlineWidth = 1e30f;
+    Quad();
+    ASSERT_NE(label->mainTexture(), nullptr);
+    EXPECT_LE(label->mainTexture()->height(), 2 * Text::kMaxPixels) << "one line of capped glyph and outline";
+}
+
 TEST_F(TextTest, UnknownFontIsAnErrorNamingTheField) {
     std::vector<std::string> errors;
     const int id = Log::AddListener([&](LogLevel level, std::string_view m, std::string_view) {
