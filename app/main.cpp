@@ -8,7 +8,7 @@
 #include "app/script/script_driver.h"
 #include "engine/core/runtime.h"
 #include "game/level_dump.h"
-#include "game/main_scene.h"
+#include "app/main_scene.h"
 #include "game/register_game_components.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "game/game_controller.h"
 #include "game/game_manager.h"
 #include "game/level_loader.h"
-#include "game/main_scene.h"
+#include "app/main_scene.h"
 #include "game/register_game_components.h"
 #include "ui/loading_screen.h"
 #include "ui/rating/rate_controller.h"

@@ -10,7 +10,7 @@
 #include "engine/render/resource_library.h"
 #include "engine/render/sprite.h"
 #include "game/level.h"
-#include "game/main_scene.h"
+#include "app/main_scene.h"
 #include "game/node_mounts.h"
 #include "game/scenery_art.h"
 

@@ -21,7 +21,7 @@
 #include "game/game_controller.h"
 #include "game/level.h"
 #include "game/level_loader.h"
-#include "game/main_scene.h"
+#include "app/main_scene.h"
 #include "game/register_game_components.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "game/game_manager.h"
 #include "game/level.h"
 #include "game/level_loader.h"
-#include "game/main_scene.h"
+#include "app/main_scene.h"
 #include "game/register_game_components.h"
 #include "ui/view_controller.h"
 

@@ -1,4 +1,4 @@
-#include "game/main_scene.h"
+#include "app/main_scene.h"
 
 #include <filesystem>
 #include <string>
