@@ -1,6 +1,7 @@
 // The base of every behaviour attached to a scene object, with the engine's callbacks.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -58,9 +59,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The defaults mark the phase as unused, so the scene stops visiting a component for a phase its
+    // class does not override. An override must not call these.
+    virtual void Update() { skipPhases_ |= kSkipUpdate; }
+    virtual void LateUpdate() { skipPhases_ |= kSkipLateUpdate; }
+    virtual void FixedUpdate() { skipPhases_ |= kSkipFixedUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(Collider2D&) {}
@@ -84,6 +87,8 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
+    static constexpr uint8_t kSkipUpdate = 1, kSkipLateUpdate = 2, kSkipFixedUpdate = 4;
+    uint8_t skipPhases_ = 0;  ///< phases whose callback is the empty default
 };
 
 }  // namespace engine

@@ -313,17 +313,17 @@ Object* Scene::Find(std::string_view name) const {
 // --- frame phases -------------------------------------------------------------------------------
 
 template <class Fn>
-void Scene::ForEachStarted(Fn&& fn) {
+void Scene::ForEachStarted(uint8_t skipFlag, Fn&& fn) {
     // Components added during the phase land past `n` and wait for the next frame.
     const size_t n = live_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = live_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) fn(*c);
+        if (c && !(c->skipPhases_ & skipFlag) && c->started_ && c->isActiveAndEnabled()) fn(*c);
     }
 }
 
 void Scene::RunFixedUpdate() {
-    ForEachStarted([](Component& c) { c.FixedUpdate(); });
+    ForEachStarted(Component::kSkipFixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::RunStartAndUpdate() {
@@ -339,11 +339,11 @@ void Scene::RunStartAndUpdate() {
         }
     }
     startBatch_.clear();
-    ForEachStarted([](Component& c) { c.Update(); });
+    ForEachStarted(Component::kSkipUpdate, [](Component& c) { c.Update(); });
 }
 
 void Scene::RunLateUpdate() {
-    ForEachStarted([](Component& c) { c.LateUpdate(); });
+    ForEachStarted(Component::kSkipLateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::BroadcastFocus(bool focused) {

@@ -96,7 +96,7 @@ private:
     void WakeTree(Object& o);
     std::unique_ptr<Object> Detach(Object& o);
     template <class Fn>
-    void ForEachStarted(Fn&& fn);
+    void ForEachStarted(uint8_t skipFlag, Fn&& fn);
 
     using RemapTable = HandleRemapTable;
     static std::unique_ptr<Object> CloneRecursive(const Object& src, RemapTable& map,

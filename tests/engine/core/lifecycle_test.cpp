@@ -129,3 +129,26 @@ TEST(Lifecycle, FocusLossFreezesGameTime) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+/// Overrides one phase only; the others fall back to the defaults the scene learns to skip.
+class LateOnly : public Component {
+    ENGINE_COMPONENT(LateOnly)
+    int lateCalls = 0;
+    void LateUpdate() override { ++lateCalls; }
+};
+
+TEST(Lifecycle, SkippingUnusedPhasesKeepsTheUsedOnes) {
+    Runtime rt;
+    auto* c = rt.scene().CreateObject("o")->AddComponent<LateOnly>();
+    for (int i = 0; i < 5; ++i) rt.Frame(kFrame);
+    EXPECT_EQ(c->lateCalls, 5);
+    auto* copy = rt.scene().Instantiate(c->object())->GetComponent<LateOnly>();
+    for (int i = 0; i < 3; ++i) rt.Frame(kFrame);
+    EXPECT_EQ(copy->lateCalls, 3 + 5) << "a copy keeps its data and gets every LateUpdate";
+}
+
+}  // namespace
+}  // namespace engine
