@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/app_script_host.h"
+#include "app/engine_systems.h"
 #include "app/script/script_driver.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -100,15 +101,11 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
         renderDef.window = window->window();
     }
 
-    // Systems run in this order within each frame hook.
-    runtime.AddSystem(std::make_unique<engine::Input>());
-    runtime.AddSystem(std::make_unique<engine::UIInput>());  // reads the pointer state Input just made
-    runtime.AddSystem(std::make_unique<engine::PhysicsWorld>());
-    runtime.AddSystem(std::make_unique<engine::TweenManager>());
-    engine::AudioSystemDef audio;
-    audio.openDevice = !options.headless;
-    runtime.AddSystem(std::make_unique<engine::AudioSystem>(audio));
-    auto& renderer = runtime.AddSystem(std::make_unique<engine::Renderer>(runtime.scene(), renderDef));
+    EngineSystemsDef systems;
+    systems.openAudioDevice = !options.headless;
+    systems.uiInput = true;
+    systems.renderer = renderDef;
+    engine::Renderer& renderer = *AddEngineSystems(runtime, systems);
     if (!renderer.ok() && !options.headless) return 1;
     engine::UIRenderPass uiPass(renderer);  // the canvases, drawn after the world
 

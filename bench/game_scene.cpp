@@ -12,6 +12,7 @@
 #include "engine/tween/tween_manager.h"
 #include "game/game_controller.h"
 #include "game/game_manager.h"
+#include "app/engine_systems.h"
 #include "app/main_scene.h"
 #include "game/register_game_components.h"
 #include "ui/loading_screen.h"
@@ -32,12 +33,7 @@ GameScene::GameScene() {
     runtime_ = std::make_unique<engine::Runtime>();
     engine::RegisterEngineComponents();
     RegisterGameComponents();
-    runtime_->AddSystem(std::make_unique<engine::Input>());
-    runtime_->AddSystem(std::make_unique<engine::PhysicsWorld>());
-    runtime_->AddSystem(std::make_unique<engine::TweenManager>());
-    engine::AudioSystemDef audio;
-    audio.openDevice = false;
-    runtime_->AddSystem(std::make_unique<engine::AudioSystem>(audio));
+    app::AddEngineSystems(*runtime_, {});
     MainSceneDef def;
     def.loadSounds = false;
     BuildMainScene(runtime_->scene(), def);

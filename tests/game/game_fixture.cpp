@@ -21,6 +21,7 @@
 #include "game/game_controller.h"
 #include "game/game_manager.h"
 #include "game/level.h"
+#include "app/engine_systems.h"
 #include "app/main_scene.h"
 #include "game/register_game_components.h"
 #include "ui/loading_screen.h"
@@ -105,12 +106,7 @@ void GameFixture::SetUp() {
     runtime_ = std::make_unique<engine::Runtime>();
     engine::RegisterEngineComponents();
     RegisterGameComponents();
-    runtime_->AddSystem(std::make_unique<engine::Input>());
-    runtime_->AddSystem(std::make_unique<engine::PhysicsWorld>());
-    runtime_->AddSystem(std::make_unique<engine::TweenManager>());
-    engine::AudioSystemDef audio;
-    audio.openDevice = false;
-    runtime_->AddSystem(std::make_unique<engine::AudioSystem>(audio));
+    app::AddEngineSystems(*runtime_, {});
     MainSceneDef def;
     def.limitLengthTwoHands = kLimit;
     def.loadSounds = false;

@@ -15,6 +15,7 @@
 #include "game/game_manager.h"
 #include "game/level.h"
 #include "game/level_loader.h"
+#include "app/engine_systems.h"
 #include "app/main_scene.h"
 #include "game/register_game_components.h"
 #include "ui/view_controller.h"
@@ -27,15 +28,9 @@ ToolSession::ToolSession(const ToolSessionDef& def) {
     runtime_ = std::make_unique<engine::Runtime>();
     engine::RegisterEngineComponents();
     RegisterGameComponents();
-    runtime_->AddSystem(std::make_unique<engine::Input>());
-    runtime_->AddSystem(std::make_unique<engine::PhysicsWorld>());
-    runtime_->AddSystem(std::make_unique<engine::TweenManager>());
-    engine::AudioSystemDef audio;
-    audio.openDevice = false;
-    runtime_->AddSystem(std::make_unique<engine::AudioSystem>(audio));
-    if (def.render) {
-        renderer_ = &runtime_->AddSystem(std::make_unique<engine::Renderer>(runtime_->scene(), engine::RendererDef{}));
-    }
+    app::EngineSystemsDef systems;
+    if (def.render) systems.renderer = engine::RendererDef{};
+    renderer_ = app::AddEngineSystems(*runtime_, systems);
     MainSceneDef scene;
     scene.loadSounds = false;
     BuildMainScene(runtime_->scene(), scene);
