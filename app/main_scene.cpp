@@ -19,7 +19,9 @@
 #include "ui/fade_scene.h"
 #include "ui/gameplay/gameplay_view.h"
 #include "ui/rating/rate_controller.h"
+#include "ui/loading_screen.h"
 #include "ui/screens_builder.h"
+#include "ui/ui_hit_test.h"
 #include "ui/view_controller.h"
 
 namespace {
@@ -75,6 +77,15 @@ engine::Object* LoadEffectTemplate(engine::Scene& scene, engine::Object& templat
 }
 
 }  // namespace
+
+void ResetMainSceneReferences() {
+    GameController::Instance.Reset();
+    GameManager::ResetInstance();
+    SoundManager::ResetInstance();
+    RateController::instance.Reset();
+    UiHitTest::Reset();
+    LoadingScreen::isLoadingComplete = false;
+}
 
 void BuildMainScene(engine::Scene& scene) { BuildMainScene(scene, MainSceneDef{}); }
 

@@ -30,3 +30,8 @@ struct MainSceneDef {
 /// first (it also bakes the character's pictures the prefabs name).
 void BuildMainScene(engine::Scene& scene, const MainSceneDef& def);
 void BuildMainScene(engine::Scene& scene);
+
+/// Clears every class-wide reference the main scene sets (the controllers, the app manager, the sound
+/// manager, the rating controller, the UI hit test, the loading-complete flag), so a new main scene in
+/// the same process starts as a fresh launch would. Tests and benchmarks call it before building one.
+void ResetMainSceneReferences();

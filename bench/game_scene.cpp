@@ -23,11 +23,7 @@ namespace bench {
 
 GameScene::GameScene() {
     engine::Log::SetStdout(false);
-    GameController::Instance.Reset();
-    GameManager::ResetInstance();
-    SoundManager::ResetInstance();
-    RateController::instance.Reset();
-    LoadingScreen::isLoadingComplete = false;
+    ResetMainSceneReferences();
     engine::Platform::Configure({});
     engine::Prefs::Install(engine::PrefsStore::OpenInMemory());
     runtime_ = std::make_unique<engine::Runtime>();

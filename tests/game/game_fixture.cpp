@@ -94,12 +94,7 @@ void GameFixture::SetUp() {
         log_.push_back({engine::Log::Frame(), level, std::string(message)});
     });
 
-    GameController::Instance.Reset();
-    GameManager::ResetInstance();
-    SoundManager::ResetInstance();
-    RateController::instance.Reset();
-    UiHitTest::Reset();
-    LoadingScreen::isLoadingComplete = false;
+    ResetMainSceneReferences();
     engine::Platform::Configure({});
     engine::Prefs::Install(engine::PrefsStore::OpenInMemory());
 

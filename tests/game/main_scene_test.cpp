@@ -29,11 +29,7 @@ namespace {
 class MainSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameController::Instance.Reset();
-        GameManager::ResetInstance();
-        SoundManager::ResetInstance();
-        RateController::instance.Reset();
-        LoadingScreen::isLoadingComplete = false;
+        ResetMainSceneReferences();
         engine::Prefs::Install(engine::PrefsStore::OpenInMemory());
         engine::Log::SetStdout(false);
         listener_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view m, std::string_view) {
