@@ -8,11 +8,8 @@
 #include "app/app_script_host.h"
 #include "app/engine_systems.h"
 #include "app/script/script_driver.h"
-#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/input/input.h"
-#include "engine/physics/physics_world.h"
 #include "engine/platform/headless/headless_clock.h"
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/platform/services.h"
@@ -20,8 +17,6 @@
 #include "engine/prefs/prefs.h"
 #include "engine/register_engine_components.h"
 #include "engine/render/renderer.h"
-#include "engine/tween/tween_manager.h"
-#include "engine/ui/ui_input.h"
 #include "engine/ui/ui_render_pass.h"
 
 namespace app {
@@ -35,17 +30,6 @@ int PrintPrefs(const std::string& dataDir) {
     return kExitOk;
 }
 
-/// The script, or none; a file that does not parse is an exit code.
-std::optional<int> LoadDriver(const Options& options, ScriptHost& host, std::unique_ptr<ScriptDriver>& driver) {
-    if (options.scriptFile.empty()) return std::nullopt;
-    ScriptParse parse = LoadScript(options.scriptFile);
-    if (parse.error) {
-        engine::Log::Error("Bad script " + options.scriptFile + ": " + *parse.error);
-        return kExitBadInput;
-    }
-    driver = std::make_unique<ScriptDriver>(std::move(parse.commands), host);
-    return std::nullopt;
-}
 
 int LoopHeadless(engine::Runtime& runtime, ScriptDriver* driver) {
     while (engine::Time::frameCount() < engine::headless::kMaxFrames) {
@@ -84,6 +68,16 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
     const std::string dataDir = options.dataDir.empty() ? engine::DefaultDataDir() : options.dataDir;
     if (options.printPrefs) return PrintPrefs(dataDir);
 
+    // A script that does not parse ends the run before anything is built or opened.
+    ScriptParse script;
+    if (!options.scriptFile.empty()) {
+        script = LoadScript(options.scriptFile);
+        if (script.error) {
+            engine::Log::Error("Bad script " + options.scriptFile + ": " + *script.error);
+            return kExitBadInput;
+        }
+    }
+
     // Declared before the runtime so it outlives the renderer, whose SDL renderer draws into it.
     std::unique_ptr<engine::SdlWindow> window;
     engine::RuntimeDef def;
@@ -111,7 +105,7 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
 
     AppScriptHost host(runtime, &renderer, buildScene(runtime));
     std::unique_ptr<ScriptDriver> driver;
-    if (auto code = LoadDriver(options, host, driver)) return *code;
+    if (!options.scriptFile.empty()) driver = std::make_unique<ScriptDriver>(std::move(script.commands), host);
 
     const int code = options.headless ? LoopHeadless(runtime, driver.get()) : LoopWindowed(runtime, *window, driver.get());
     runtime.scene().Clear();
