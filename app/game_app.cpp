@@ -18,6 +18,8 @@
 #include "engine/register_engine_components.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_render_pass.h"
+#include "services/services.h"
+#include "services/services_settings.h"
 
 namespace app {
 namespace {
@@ -68,6 +70,15 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
     const std::string dataDir = options.dataDir.empty() ? engine::DefaultDataDir() : options.dataDir;
     if (options.printPrefs) return PrintPrefs(dataDir);
 
+    // A bad settings file, like a bad script, ends the run before anything is built or opened.
+    const std::string servicesFile =
+        options.servicesFile.empty() ? services::ShippedServicesSettingsPath() : options.servicesFile;
+    services::ServicesSettingsResult settings = services::LoadServicesSettings(servicesFile);
+    if (!settings.ok()) {
+        engine::Log::Error("Bad services settings " + settings.error);
+        return kExitBadInput;
+    }
+
     // A script that does not parse ends the run before anything is built or opened.
     ScriptParse script;
     if (!options.scriptFile.empty()) {
@@ -86,6 +97,11 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
     engine::Platform::Configure({options.headless, options.seed});
     engine::RegisterEngineComponents();
     engine::Prefs::Install(engine::PrefsStore::Open(dataDir));
+    services::ServicesDef servicesDef;
+    servicesDef.settings = std::move(settings.settings);
+    servicesDef.waitForWork = options.headless;
+    servicesDef.dataDir = dataDir;
+    services::Services::Install(std::make_unique<services::Services>(servicesDef));
 
     engine::RendererDef renderDef;
     renderDef.headless = options.headless;
@@ -109,6 +125,7 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
 
     const int code = options.headless ? LoopHeadless(runtime, driver.get()) : LoopWindowed(runtime, *window, driver.get());
     runtime.scene().Clear();
+    services::Services::Reset();  // lets the worker finish its writes
     engine::Prefs::Reset();
     return code;
 }
