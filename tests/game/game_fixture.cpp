@@ -1,6 +1,5 @@
 #include "tests/game/game_fixture.h"
 
-#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -76,11 +75,8 @@ std::string LevelJson(const LevelSpec& spec) {
 }
 
 void GameFixture::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string folder = "handhold_game_" + std::string(info->test_suite_name()) + "_" + info->name();
-    std::replace(folder.begin(), folder.end(), '/', '_');
-    root_ = std::filesystem::temp_directory_path() / folder;
-    std::filesystem::remove_all(root_);
+    tempDir_ = std::make_unique<testsupport::TempDir>();
+    root_ = tempDir_->path();
     std::filesystem::create_directories(root_ / "Levels");
     // Prefabs, the data they name and the screens' font; levels are written by each test.
     for (const char* folder : {"Prefabs", "Skeletons", "Fonts"}) {
@@ -88,11 +84,6 @@ void GameFixture::SetUp() {
                               std::filesystem::copy_options::recursive);
     }
     engine::Resources::SetRoot(root_);
-
-    engine::Log::SetStdout(false);
-    listener_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view message, std::string_view) {
-        log_.push_back({engine::Log::Frame(), level, std::string(message)});
-    });
 
     ResetMainSceneReferences();
     engine::Platform::Configure({});
@@ -112,11 +103,9 @@ void GameFixture::TearDown() {
     runtime_.reset();
     engine::Prefs::Reset();
     engine::Log::DisableAllTraces();
-    engine::Log::RemoveListener(listener_);
-    engine::Log::SetStdout(true);
     engine::Resources::SetRoot({});
     UiHitTest::Reset();
-    std::filesystem::remove_all(root_);
+    tempDir_.reset();
 }
 
 void GameFixture::Write(const std::string& relative, const std::string& text) {
@@ -135,6 +124,10 @@ void GameFixture::OpenGameplay(int levelNumber) {
 
 bool GameFixture::StartGame(int levelNumber) {
     OpenGameplay(levelNumber);
+    return ExpectLevelLoaded(levelNumber);
+}
+
+bool GameFixture::ExpectLevelLoaded(int levelNumber) {
     if (level()) return true;
     std::string errors;
     for (const std::string& e : Errors()) errors += "\n  " + e;
@@ -171,29 +164,6 @@ Node* GameFixture::NodeNamed(const std::string& name) const {
         if (h && h->object().name() == name) return h.Get();
     }
     return nullptr;
-}
-
-int64_t GameFixture::FrameOf(const std::string& text) const {
-    for (const LoggedLine& l : log_) {
-        if (l.message.find(text) != std::string::npos) return l.frame;
-    }
-    return -1;
-}
-
-std::vector<int64_t> GameFixture::FramesOf(const std::string& text) const {
-    std::vector<int64_t> frames;
-    for (const LoggedLine& l : log_) {
-        if (l.message.find(text) != std::string::npos) frames.push_back(l.frame);
-    }
-    return frames;
-}
-
-std::vector<std::string> GameFixture::Errors() const {
-    std::vector<std::string> out;
-    for (const LoggedLine& l : log_) {
-        if (l.level == engine::LogLevel::Error) out.push_back(l.message);
-    }
-    return out;
 }
 
 }  // namespace game_test

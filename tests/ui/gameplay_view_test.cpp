@@ -13,6 +13,7 @@
 #include "game/level.h"
 #include "tests/ui/screens_fixture.h"
 #include "ui/base_button.h"
+#include "tests/support/case_name.h"
 
 namespace screens_test {
 namespace {
@@ -23,7 +24,7 @@ protected:
         ScreensFixture::SetUp();
         engine::Log::EnableTrace("ads,analytics");
         DataManager::SetHighestLevel(2);
-        Play(2);
+        ASSERT_TRUE(Play(2));
     }
 };
 
@@ -58,7 +59,8 @@ TEST_P(HelperButtonTest, DoesNothingWhileTheLevelSettlesItsEnd) {
     EXPECT_FALSE(views().notify->isShow);
 }
 
-INSTANTIATE_TEST_SUITE_P(Helpers, HelperButtonTest, ::testing::Values("ButtonSkip", "ButtonHint", "ButtonBreakTrap"));
+INSTANTIATE_TEST_SUITE_P(Helpers, HelperButtonTest, ::testing::Values("ButtonSkip", "ButtonHint", "ButtonBreakTrap"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(GameplayViewTest, BackLeavesTheLevelForTheLevelSelectAndAsksForAnInterstitial) {
     level()->isCheckingEnd = true;
