@@ -12,6 +12,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "app/game_session.h"
 #include "engine/core/runtime.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
@@ -67,12 +68,12 @@ protected:
     bool ExpectLevelLoaded(int level);
     /// As StartGame, for a level that may not load.
     void OpenGameplay(int level);
-    void Frames(int n);
+    void Frames(int n) { session_->Frames(n); }
 
     /// The pointer, at world coordinates through the game camera; each takes effect next frame.
-    void Down(engine::Vec2 world);
-    void Move(engine::Vec2 world);
-    void Up();
+    void Down(engine::Vec2 world) { session_->Down(world); }
+    void Move(engine::Vec2 world) { session_->Move(world); }
+    void Up() { session_->Up(); }
 
     GameController& controller() const;
     GameManager& manager() const;
@@ -88,7 +89,11 @@ protected:
     int Count(const std::string& text) const { return log_.Count(text); }
     std::vector<std::string> Errors() const { return log_.Errors(); }
 
-    std::unique_ptr<engine::Runtime> runtime_;
+    /// Whether the session draws (offscreen, with the UI pass); the screens fixture says yes.
+    virtual bool Draws() const { return false; }
+    engine::Runtime& runtime() { return session_->runtime(); }
+
+    std::unique_ptr<app::GameSession> session_;
     std::filesystem::path root_;
     testsupport::ScopedLogCapture log_;
     std::unique_ptr<testsupport::TempDir> tempDir_;

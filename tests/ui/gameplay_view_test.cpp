@@ -11,9 +11,9 @@
 #include "game/game_controller.h"
 #include "game/game_manager.h"
 #include "game/level.h"
+#include "tests/support/scoped_ad_front.h"
 #include "tests/ui/screens_fixture.h"
 #include "ui/base_button.h"
-#include "tests/support/case_name.h"
 
 namespace screens_test {
 namespace {
@@ -56,6 +56,14 @@ TEST_P(HelperButtonTest, DoesNothingWhileTheLevelSettlesItsEnd) {
     level()->isCheckingEnd = true;
     ASSERT_TRUE(Tap(GetParam()));
     EXPECT_EQ(Count("PrivateAdManager.ShowRewarded"), 0);
+    EXPECT_FALSE(views().notify->isShow);
+}
+
+TEST_F(GameplayViewTest, AnEarnedRewardGrantsTheHintWithoutAToast) {
+    testsupport::ScopedAdFront ads(true);
+    ASSERT_TRUE(Tap("ButtonHint"));
+    EXPECT_EQ(ads.rewardeds, 1);
+    EXPECT_EQ(Count("On Hint step = 0"), 1);
     EXPECT_FALSE(views().notify->isShow);
 }
 

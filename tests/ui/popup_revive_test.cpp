@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "game/game_controller.h"
+#include "tests/support/scoped_ad_front.h"
 #include "tests/ui/screens_fixture.h"
 #include "ui/base_button.h"
 #include "tests/support/case_name.h"
@@ -99,10 +100,13 @@ TEST_F(PopupReviveTest, AFailedReviveAdShowsTheToastAndTheCountdownGoesOn) {
     EXPECT_EQ(outcomes, (std::vector<Outcome>{{false, 300}}));
 }
 
-TEST_F(PopupReviveTest, AReviveStopsTheCountdownAndReportsOnce) {
+TEST_F(PopupReviveTest, AnEarnedReviveStopsTheCountdownAndReportsOnce) {
+    testsupport::ScopedAdFront ads(true);
     Open();
     Frames(90);
-    popupRevive().DoRevive();
+    ASSERT_TRUE(Tap("ButtonRevive"));
+    EXPECT_EQ(ads.rewardeds, 1);
+    EXPECT_FALSE(views().notify->isShow);
     EXPECT_FALSE(IsOpen());
     Frames(400);
     EXPECT_EQ(outcomes, (std::vector<Outcome>{{true, 90}}));
