@@ -14,6 +14,7 @@
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/prefs/data_dir.h"
 #include "engine/prefs/prefs.h"
+#include "services/services_settings.h"
 
 namespace app {
 namespace {
@@ -64,6 +65,15 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
     const std::string dataDir = options.dataDir.empty() ? engine::DefaultDataDir() : options.dataDir;
     if (options.printPrefs) return PrintPrefs(dataDir);
 
+    // A bad settings file, like a bad script, ends the run before anything is built or opened.
+    const std::string servicesFile =
+        options.servicesFile.empty() ? services::ShippedServicesSettingsPath() : options.servicesFile;
+    services::ServicesSettingsResult settings = services::LoadServicesSettings(servicesFile);
+    if (!settings.ok()) {
+        engine::Log::Error("Bad services settings " + settings.error);
+        return kExitBadInput;
+    }
+
     // A script that does not parse ends the run before anything is built or opened.
     ScriptParse script;
     if (!options.scriptFile.empty()) {
@@ -88,6 +98,7 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
     def.logToStdout = true;
     def.dataDir = dataDir;
     def.seed = options.seed;
+    def.services = std::move(settings.settings);
     def.buildScene = buildScene;
     GameSession session(std::move(def));
     if (!session.ok()) return 1;

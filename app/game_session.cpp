@@ -12,6 +12,7 @@
 #include "game/game_manager.h"
 #include "game/level_dump.h"
 #include "game/register_game_components.h"
+#include "services/services.h"
 #include "ui/view_controller.h"
 
 namespace app {
@@ -43,6 +44,11 @@ GameSession::GameSession(GameSessionDef def) : def_(std::move(def)) {
     engine::Platform::Configure({def_.headless, def_.seed});
     engine::Prefs::Install(def_.dataDir.empty() ? engine::PrefsStore::OpenInMemory()
                                                 : engine::PrefsStore::Open(def_.dataDir));
+    services::ServicesDef servicesDef;
+    servicesDef.settings = def_.services;
+    servicesDef.waitForWork = def_.headless;  // headless runs repeat exactly
+    servicesDef.dataDir = def_.dataDir;
+    services::Services::Install(std::make_unique<services::Services>(servicesDef));
 
     engine::RuntimeDef runtimeDef;
     runtimeDef.headless = def_.headless;
@@ -68,6 +74,7 @@ GameSession::~GameSession() {
     runtime_->scene().Clear();
     uiPass_.reset();
     runtime_.reset();
+    services::Services::Reset();  // lets the worker finish its writes
     engine::Prefs::Reset();
     ResetMainSceneReferences();
     engine::Log::DisableAllTraces();

@@ -11,6 +11,7 @@
 #include "app/main_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "services/services_settings.h"
 
 struct SDL_Window;
 
@@ -36,6 +37,8 @@ struct GameSessionDef {
     bool logToStdout = false;
     /// Folder of the preference store; empty keeps the store in memory.
     std::string dataDir;
+    /// How the stand-ins of the outside services behave; their event store lives in `dataDir`.
+    services::ServicesSettings services;
     /// Seed of the random numbers; headless sessions use a fixed one without it.
     std::optional<unsigned> seed;
     /// The main scene's data, among it the arm limit (`scene.limitLengthTwoHands`).

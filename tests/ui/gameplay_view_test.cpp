@@ -24,7 +24,7 @@ protected:
         ScreensFixture::SetUp();
         engine::Log::EnableTrace("ads,analytics");
         DataManager::SetHighestLevel(2);
-        Play(2);
+        ASSERT_TRUE(Play(2));
     }
 };
 
@@ -67,7 +67,8 @@ TEST_F(GameplayViewTest, AnEarnedRewardGrantsTheHintWithoutAToast) {
     EXPECT_FALSE(views().notify->isShow);
 }
 
-INSTANTIATE_TEST_SUITE_P(Helpers, HelperButtonTest, ::testing::Values("ButtonSkip", "ButtonHint", "ButtonBreakTrap"));
+INSTANTIATE_TEST_SUITE_P(Helpers, HelperButtonTest, ::testing::Values("ButtonSkip", "ButtonHint", "ButtonBreakTrap"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(GameplayViewTest, BackLeavesTheLevelForTheLevelSelectAndAsksForAnInterstitial) {
     level()->isCheckingEnd = true;
