@@ -9,10 +9,7 @@
 
 #include "app/game_app.h"
 #include "app/script/script_driver.h"
-#include "app/main_scene.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
-#include "game/register_game_components.h"
 
 namespace {
 
@@ -34,12 +31,6 @@ private:
     fs::path path_;
 };
 
-app::SceneHooks BuildGame(engine::Runtime& runtime) {
-    RegisterGameComponents();
-    BuildMainScene(runtime.scene());
-    return {};
-}
-
 /// `range(0)` 0: every start on a fresh data folder; 1: every start on the folder the previous
 /// start left behind.
 void BM_StartupToFirstFrame(benchmark::State& state) {
@@ -54,8 +45,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     engine::Log::SetStdout(false);
     for (auto _ : state) {
         options.dataDir = (temp.path() / (reuseData ? "data" : "data" + std::to_string(start++))).string();
-        ResetMainSceneReferences();
-        if (app::RunApp(options, BuildGame) != app::kExitOk) state.SkipWithError("the run failed");
+        if (app::RunApp(options) != app::kExitOk) state.SkipWithError("the run failed");
     }
     engine::Log::SetStdout(true);
 }

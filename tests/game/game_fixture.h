@@ -12,7 +12,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "app/game_session.h"
 #include "engine/core/runtime.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 class GameController;
 class GameManager;
@@ -21,12 +24,6 @@ class HandController;
 class Node;
 
 namespace game_test {
-
-struct LoggedLine {
-    int64_t frame;
-    engine::LogLevel level;
-    std::string message;
-};
 
 /// A grab node of a test level.
 struct NodeSpec {
@@ -66,15 +63,17 @@ protected:
     void WriteLevel(const LevelSpec& spec) { Write("Levels/Level" + std::to_string(spec.number) + ".json", LevelJson(spec)); }
     /// Runs the first frame, then opens the gameplay view on `level` (skipping the loading screen).
     /// False, with the logged errors added to the test's failure, when no level got loaded.
-    bool StartGame(int level);
+    [[nodiscard]] bool StartGame(int level);
+    /// True when a level is loaded; otherwise a failure naming `level` and the logged errors.
+    bool ExpectLevelLoaded(int level);
     /// As StartGame, for a level that may not load.
     void OpenGameplay(int level);
-    void Frames(int n);
+    void Frames(int n) { session_->Frames(n); }
 
     /// The pointer, at world coordinates through the game camera; each takes effect next frame.
-    void Down(engine::Vec2 world);
-    void Move(engine::Vec2 world);
-    void Up();
+    void Down(engine::Vec2 world) { session_->Down(world); }
+    void Move(engine::Vec2 world) { session_->Move(world); }
+    void Up() { session_->Up(); }
 
     GameController& controller() const;
     GameManager& manager() const;
@@ -84,16 +83,20 @@ protected:
     Node* NodeNamed(const std::string& name) const;
 
     /// Frame of the first logged message containing `text`, or -1.
-    int64_t FrameOf(const std::string& text) const;
+    int64_t FrameOf(const std::string& text) const { return log_.FrameOf(text); }
     /// Frames of every logged message containing `text`, in order.
-    std::vector<int64_t> FramesOf(const std::string& text) const;
-    int Count(const std::string& text) const { return static_cast<int>(FramesOf(text).size()); }
-    std::vector<std::string> Errors() const;
+    std::vector<int64_t> FramesOf(const std::string& text) const { return log_.FramesOf(text); }
+    int Count(const std::string& text) const { return log_.Count(text); }
+    std::vector<std::string> Errors() const { return log_.Errors(); }
 
-    std::unique_ptr<engine::Runtime> runtime_;
+    /// Whether the session draws (offscreen, with the UI pass); the screens fixture says yes.
+    virtual bool Draws() const { return false; }
+    engine::Runtime& runtime() { return session_->runtime(); }
+
+    std::unique_ptr<app::GameSession> session_;
     std::filesystem::path root_;
-    std::vector<LoggedLine> log_;
-    int listener_ = 0;
+    testsupport::ScopedLogCapture log_;
+    std::unique_ptr<testsupport::TempDir> tempDir_;
 };
 
 }  // namespace game_test

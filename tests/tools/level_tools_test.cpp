@@ -16,6 +16,7 @@
 #include "tests/game/game_fixture.h"
 #include "tools/level_tools/level_tools_cli.h"
 #include "tools/level_tools/route_solver.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -31,15 +32,11 @@ struct ToolRun {
 class LevelToolsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / ("handhold_level_tools_" + std::string(info->name()));
-        fs::remove_all(root_);
         fs::create_directories(root_ / "Levels");
         for (const char* folder : {"Prefabs", "Skeletons", "Fonts"}) {
             fs::copy(fs::path(HANDHOLD_SOURCE_DIR) / "assets" / folder, root_ / folder, fs::copy_options::recursive);
         }
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     void WriteLevel(const LevelSpec& spec, const nlohmann::json& characterOverrides = nlohmann::json::object()) {
         nlohmann::json level = nlohmann::json::parse(game_test::LevelJson(spec));
@@ -60,7 +57,8 @@ protected:
         return run;
     }
 
-    fs::path root_;
+    testsupport::TempDir dir_;
+    const fs::path root_ = dir_.path();
 };
 
 /// A row of nodes along y = 0: the hands start on N0 (-1) and N1 (1); the finish nodes follow.
