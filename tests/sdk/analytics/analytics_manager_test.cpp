@@ -18,6 +18,13 @@ using QuillorySDK::AnalyticsManager;
 class AnalyticsTest : public SdkFixture {
 protected:
     AnalyticsTest() { WriteDefaults("[]"); }
+    /// A launch whose analytics is ready two frames in.
+    void LaunchReady() {
+        services::ServicesSettings s;
+        s.analytics.readyLatency = 0;
+        Launch(s);
+        Frames(2);
+    }
     /// The analytics events the service received, in order.
     std::vector<std::string> Sent() const {
         std::vector<std::string> out;
@@ -73,10 +80,7 @@ TEST_F(AnalyticsTest, NeverReadyWhenTheDependencyCheckFails) {
 }
 
 TEST_F(AnalyticsTest, SessionTimersCountScaledTimeOnly) {
-    services::ServicesSettings s;
-    s.analytics.readyLatency = 0;
-    Launch(s);
-    Frames(2);
+    LaunchReady();
     ASSERT_TRUE(AnalyticsManager::IsReady());
     const int64_t ready = engine::Time::frameCount();
     engine::Time::SetTimeScale(0);
@@ -91,10 +95,7 @@ TEST_F(AnalyticsTest, SessionTimersCountScaledTimeOnly) {
 }
 
 TEST_F(AnalyticsTest, LevelAndAdCountEventNames) {
-    services::ServicesSettings s;
-    s.analytics.readyLatency = 0;
-    Launch(s);
-    Frames(2);
+    LaunchReady();
     ASSERT_TRUE(AnalyticsManager::IsReady());
     const struct {
         int number;
