@@ -7,6 +7,7 @@
 #include "game/game_controller.h"
 #include "game/game_manager.h"
 #include "game/hand_tutorial.h"
+#include "game/hint_wait.h"
 #include "game/level.h"
 #include "game/level_loader.h"
 #include "game/node_mounts.h"
@@ -31,6 +32,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<Level>();
     ComponentRegistry::Register<CheckWin>();
     ComponentRegistry::Register<HandTutorial>();
+    ComponentRegistry::Register<HintWait>();
     ComponentRegistry::Register<SceneryArt>();
     ComponentRegistry::Register<NodeMounts>();
     ComponentRegistry::Register<FeatureEnd>();
