@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "game/game_controller.h"
 #include "game/game_manager.h"
+#include "game/game_tuning.h"
 #include "game/level_loader.h"
 #include "ui/camera_scale.h"
 #include "ui/fade_scene.h"
@@ -92,7 +93,7 @@ void BuildMainScene(engine::Scene& scene) { BuildMainScene(scene, MainSceneDef{}
 void BuildMainScene(engine::Scene& scene, const MainSceneDef& def) {
     engine::Object* cameraObject = Inactive(scene, "Main Camera");
     cameraObject->SetTag("MainCamera");
-    cameraObject->transform().SetPosition({0, 0, -10});
+    cameraObject->transform().SetPosition(kDefaultCameraPosition);
     cameraObject->AddComponent<engine::Camera>()->orthographicSize = def.cameraSize;
     // A narrower screen widens the view from this same size, so a level's width always shows.
     cameraObject->AddComponent<CameraScale>()->sizeCameraDefault = def.cameraSize;

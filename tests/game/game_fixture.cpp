@@ -1,46 +1,30 @@
 #include "tests/game/game_fixture.h"
 
-#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
-#include "audio/sound_manager.h"
 #include "character/hand_controller.h"
 #include "character/node.h"
 #include "character/player_controller.h"
 #include "engine/assets/resources.h"
-#include "engine/audio/audio_system.h"
-#include "engine/input/input.h"
-#include "engine/physics/physics_world.h"
-#include "engine/platform/services.h"
-#include "engine/prefs/prefs.h"
-#include "engine/register_engine_components.h"
-#include "engine/render/camera.h"
-#include "engine/tween/tween_manager.h"
 #include "game/game_controller.h"
 #include "game/game_manager.h"
 #include "game/level.h"
-#include "app/engine_systems.h"
-#include "app/main_scene.h"
-#include "game/register_game_components.h"
-#include "ui/loading_screen.h"
-#include "ui/rating/rate_controller.h"
-#include "ui/ui_hit_test.h"
 #include "ui/view_controller.h"
 
 namespace game_test {
 
 using nlohmann::json;
 
-LevelSpec StandardLevel(int number) {
-    LevelSpec spec;
+LevelDef StandardLevel(int number) {
+    LevelDef spec;
     spec.number = number;
     spec.nodes = {{"N0", {-1, 0}, true}, {"N1", {1, 0}, true}, {"N2", {-1, 2}}};
     return spec;
 }
 
-std::string LevelJson(const LevelSpec& spec) {
+std::string LevelJson(const LevelDef& spec) {
     const std::string name = "Level" + std::to_string(spec.number);
     json nodes = json::array(), children = json::array(), lines = json::array();
     children.push_back({{"prefab", "Prefabs/Character"},
@@ -49,7 +33,7 @@ std::string LevelJson(const LevelSpec& spec) {
                         {"overrides",
                          {{"LeftHand/HandController.currentNode", spec.leftStart},
                           {"RightHand/HandController.currentNode", spec.rightStart}}}});
-    for (const NodeSpec& n : spec.nodes) {
+    for (const NodeDef& n : spec.nodes) {
         nodes.push_back(n.name);
         children.push_back({{"prefab", "Prefabs/GrabNode"},
                             {"name", n.name},
@@ -76,11 +60,8 @@ std::string LevelJson(const LevelSpec& spec) {
 }
 
 void GameFixture::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string folder = "handhold_game_" + std::string(info->test_suite_name()) + "_" + info->name();
-    std::replace(folder.begin(), folder.end(), '/', '_');
-    root_ = std::filesystem::temp_directory_path() / folder;
-    std::filesystem::remove_all(root_);
+    tempDir_ = std::make_unique<testsupport::TempDir>();
+    root_ = tempDir_->path();
     std::filesystem::create_directories(root_ / "Levels");
     // Prefabs, the data they name and the screens' font; levels are written by each test.
     for (const char* folder : {"Prefabs", "Skeletons", "Fonts"}) {
@@ -89,34 +70,17 @@ void GameFixture::SetUp() {
     }
     engine::Resources::SetRoot(root_);
 
-    engine::Log::SetStdout(false);
-    listener_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view message, std::string_view) {
-        log_.push_back({engine::Log::Frame(), level, std::string(message)});
-    });
-
-    ResetMainSceneReferences();
-    engine::Platform::Configure({});
-    engine::Prefs::Install(engine::PrefsStore::OpenInMemory());
-
-    runtime_ = std::make_unique<engine::Runtime>();
-    engine::RegisterEngineComponents();
-    RegisterGameComponents();
-    app::AddEngineSystems(*runtime_, {});
-    MainSceneDef def;
-    def.limitLengthTwoHands = kLimit;
-    def.loadSounds = false;
-    BuildMainScene(runtime_->scene(), def);
+    app::GameSessionDef def;
+    def.renderer = Draws();
+    def.scene.limitLengthTwoHands = kLimit;
+    def.scene.loadSounds = false;
+    session_ = std::make_unique<app::GameSession>(std::move(def));
 }
 
 void GameFixture::TearDown() {
-    runtime_.reset();
-    engine::Prefs::Reset();
-    engine::Log::DisableAllTraces();
-    engine::Log::RemoveListener(listener_);
-    engine::Log::SetStdout(true);
+    session_.reset();
     engine::Resources::SetRoot({});
-    UiHitTest::Reset();
-    std::filesystem::remove_all(root_);
+    tempDir_.reset();
 }
 
 void GameFixture::Write(const std::string& relative, const std::string& text) {
@@ -126,15 +90,14 @@ void GameFixture::Write(const std::string& relative, const std::string& text) {
     engine::Resources::ClearCache();
 }
 
-void GameFixture::OpenGameplay(int levelNumber) {
-    Frames(1);
-    manager().SetCurrentPlayerLevel(levelNumber);
-    manager().GetViewController()->ShowGamePlay();
-    Frames(1);
-}
+void GameFixture::OpenGameplay(int levelNumber) { session_->OpenGameplay(levelNumber); }
 
 bool GameFixture::StartGame(int levelNumber) {
     OpenGameplay(levelNumber);
+    return ExpectLevelLoaded(levelNumber);
+}
+
+bool GameFixture::ExpectLevelLoaded(int levelNumber) {
     if (level()) return true;
     std::string errors;
     for (const std::string& e : Errors()) errors += "\n  " + e;
@@ -142,23 +105,6 @@ bool GameFixture::StartGame(int levelNumber) {
     return false;
 }
 
-void GameFixture::Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime_->Frame(1.0 / 60.0);
-}
-
-namespace {
-
-engine::Vec2 ToScreen(engine::Vec2 world) { return engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0}); }
-
-}  // namespace
-
-void GameFixture::Down(engine::Vec2 world) {
-    engine::Input::QueueEvent({engine::PointerEventType::Down, ToScreen(world), 0});
-}
-void GameFixture::Move(engine::Vec2 world) {
-    engine::Input::QueueEvent({engine::PointerEventType::Move, ToScreen(world), 0});
-}
-void GameFixture::Up() { engine::Input::QueueEvent({engine::PointerEventType::Up, engine::Input::mousePosition(), 0}); }
 
 GameController& GameFixture::controller() const { return *GameController::Instance; }
 GameManager& GameFixture::manager() const { return *GameManager::Instance(); }
@@ -171,29 +117,6 @@ Node* GameFixture::NodeNamed(const std::string& name) const {
         if (h && h->object().name() == name) return h.Get();
     }
     return nullptr;
-}
-
-int64_t GameFixture::FrameOf(const std::string& text) const {
-    for (const LoggedLine& l : log_) {
-        if (l.message.find(text) != std::string::npos) return l.frame;
-    }
-    return -1;
-}
-
-std::vector<int64_t> GameFixture::FramesOf(const std::string& text) const {
-    std::vector<int64_t> frames;
-    for (const LoggedLine& l : log_) {
-        if (l.message.find(text) != std::string::npos) frames.push_back(l.frame);
-    }
-    return frames;
-}
-
-std::vector<std::string> GameFixture::Errors() const {
-    std::vector<std::string> out;
-    for (const LoggedLine& l : log_) {
-        if (l.level == engine::LogLevel::Error) out.push_back(l.message);
-    }
-    return out;
 }
 
 }  // namespace game_test

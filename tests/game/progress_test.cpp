@@ -10,6 +10,8 @@
 #include "game/game_controller.h"
 #include "game/game_manager.h"
 #include "game/key_config.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -20,22 +22,17 @@ protected:
         GameManager::ResetInstance();
         SoundManager::ResetInstance();
         engine::Prefs::Install(engine::PrefsStore::OpenInMemory());
-        engine::Log::SetStdout(false);
         engine::Log::EnableTrace("analytics");
-        listener_ = engine::Log::AddListener([this](engine::LogLevel, std::string_view m, std::string_view) {
-            if (m.find("PushCompletedLevelAF") != std::string_view::npos) events_.emplace_back(m);
-        });
     }
     void TearDown() override {
-        engine::Log::RemoveListener(listener_);
         engine::Log::DisableAllTraces();
-        engine::Log::SetStdout(true);
         engine::Prefs::Reset();
     }
     engine::PrefsStore& store() { return engine::Prefs::Get(); }
 
-    std::vector<std::string> events_;
-    int listener_ = 0;
+    std::vector<std::string> events() const { return log_.Containing("PushCompletedLevelAF"); }
+
+    testsupport::ScopedLogCapture log_;
 };
 
 TEST_F(ProgressTest, AFreshInstallReadsTheDefaults) {
@@ -59,7 +56,7 @@ TEST_F(ProgressTest, EachAccessorUsesItsKeyAndBooleansAreOneOrZero) {
         {"KRV_HAS_RATE_5", "1"},     {"KRV_HIGHEST_LEVEL", "12"}, {"KRV_LAST_TIME_SHOW_RATE", "1700000000"},
         {"KRV_MAX_LEVEL_PASS", "11"}, {"KRV_MUSIC", "1"},          {"KRV_SOUND", "0"}};
     EXPECT_EQ(store().AllSorted(), expected);
-    EXPECT_EQ(events_, (std::vector<std::string>{"TrackingUtils.PushCompletedLevelAF 11"}));
+    EXPECT_EQ(events(), (std::vector<std::string>{"TrackingUtils.PushCompletedLevelAF 11"}));
 
     store().SetInt(KeyConfig::KEY_MUSIC, 2);
     EXPECT_FALSE(DataManager::GetMusicStatus()) << "only a stored 1 reads as true";
@@ -68,13 +65,12 @@ TEST_F(ProgressTest, EachAccessorUsesItsKeyAndBooleansAreOneOrZero) {
 }
 
 TEST(ProgressStore, AWriteIsOnDiskWhenTheSetterReturns) {
-    const auto dir = std::filesystem::temp_directory_path() / "handhold_progress_commit";
-    std::filesystem::remove_all(dir);
+    const testsupport::TempDir tmp;
+    const auto dir = tmp.path() / "data";
     engine::Prefs::Install(engine::PrefsStore::Open(dir.string()));
     DataManager::SetHighestLevel(9);
     EXPECT_EQ(engine::PrefsStore::Open(dir.string())->GetInt(KeyConfig::KEY_HIGHEST_LEVEL), 9);
     engine::Prefs::Reset();
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(ProgressTest, CheckUnlockNextLevelDerivesProgressFromTheStoredHighestLevel) {
@@ -95,14 +91,14 @@ TEST_F(ProgressTest, CheckUnlockNextLevelDerivesProgressFromTheStoredHighestLeve
     GameManager* gm = GameManager::Instance();
     for (const Case& c : cases) {
         store().DeleteAll();
-        events_.clear();
+        log_.Clear();
         DataManager::SetHighestLevel(c.highest);
         if (c.passed >= 0) store().SetInt(KeyConfig::KEY_MAX_LEVEL_PASS, c.passed);
         gm->currentLevel = c.current;
         gm->CheckUnlockNextLevel();
         EXPECT_EQ(DataManager::GetHighestLevel(), c.expectHighest) << c.what;
         EXPECT_EQ(DataManager::GetMaxLevelPass(), c.expectPassed) << c.what;
-        EXPECT_EQ(events_.size(), c.event ? 1u : 0u) << c.what;
+        EXPECT_EQ(events().size(), c.event ? 1u : 0u) << c.what;
     }
 }
 

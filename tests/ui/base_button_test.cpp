@@ -19,7 +19,7 @@ protected:
         ScreensFixture::SetUp();
         engine::Log::EnableTrace("audio");
         Frames(1);
-        engine::Object* o = runtime_->scene().CreateObject("ButtonTest", &views().object());
+        engine::Object* o = runtime().scene().CreateObject("ButtonTest", &views().object());
         o->AddComponent<engine::RectTransform>()->Pin({0.5f, 0.5f}, {0, 0}, {300, 150});
         o->AddComponent<engine::Image>();
         button = o->AddComponent<BaseButton>();
@@ -38,11 +38,11 @@ TEST_F(BaseButtonTest, EveryClickSoundsBeforeTheScreensHandler) {
 }
 
 TEST_F(BaseButtonTest, TheHudsButtonsSoundBeforeTheyAct) {
-    Play();
+    ASSERT_TRUE(Play());
     engine::Log::EnableTrace("audio,ads");
     ASSERT_TRUE(Tap("ButtonHint"));
     std::vector<std::string> lines;
-    for (const auto& l : log_) {
+    for (const auto& l : log_.lines()) {
         if (l.message.find("ui_click") != std::string::npos || l.message.find("ShowRewarded") != std::string::npos) {
             lines.push_back(l.message.substr(0, l.message.find(" volume")));
         }

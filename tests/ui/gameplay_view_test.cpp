@@ -11,6 +11,7 @@
 #include "game/game_controller.h"
 #include "game/game_manager.h"
 #include "game/level.h"
+#include "tests/support/scoped_ad_front.h"
 #include "tests/ui/screens_fixture.h"
 #include "ui/base_button.h"
 
@@ -23,7 +24,7 @@ protected:
         ScreensFixture::SetUp();
         engine::Log::EnableTrace("ads,analytics");
         DataManager::SetHighestLevel(2);
-        Play(2);
+        ASSERT_TRUE(Play(2));
     }
 };
 
@@ -58,7 +59,16 @@ TEST_P(HelperButtonTest, DoesNothingWhileTheLevelSettlesItsEnd) {
     EXPECT_FALSE(views().notify->isShow);
 }
 
-INSTANTIATE_TEST_SUITE_P(Helpers, HelperButtonTest, ::testing::Values("ButtonSkip", "ButtonHint", "ButtonBreakTrap"));
+TEST_F(GameplayViewTest, AnEarnedRewardGrantsTheHintWithoutAToast) {
+    testsupport::ScopedAdFront ads(true);
+    ASSERT_TRUE(Tap("ButtonHint"));
+    EXPECT_EQ(ads.rewardeds, 1);
+    EXPECT_EQ(Count("On Hint step = 0"), 1);
+    EXPECT_FALSE(views().notify->isShow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Helpers, HelperButtonTest, ::testing::Values("ButtonSkip", "ButtonHint", "ButtonBreakTrap"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(GameplayViewTest, BackLeavesTheLevelForTheLevelSelectAndAsksForAnInterstitial) {
     level()->isCheckingEnd = true;

@@ -9,8 +9,10 @@
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "game/game_controller.h"
+#include "tests/support/scoped_ad_front.h"
 #include "tests/ui/screens_fixture.h"
 #include "ui/base_button.h"
+#include "tests/support/case_name.h"
 
 namespace screens_test {
 namespace {
@@ -19,7 +21,7 @@ class PopupReviveTest : public ScreensFixture {
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
-        Play();
+        ASSERT_TRUE(Play());
     }
     void Open() {
         opened = engine::Time::frameCount();
@@ -38,10 +40,12 @@ protected:
 };
 
 struct CountdownCase {
+    const char* name;
     float timeShowRevive;
     /// The numbers shown, one a second.
     std::vector<std::string> shown;
 };
+void PrintTo(const CountdownCase& c, std::ostream* os) { testsupport::PrintName(c, os); }
 
 class PopupReviveCountdownTest : public PopupReviveTest, public ::testing::WithParamInterface<CountdownCase> {};
 
@@ -64,9 +68,10 @@ TEST_P(PopupReviveCountdownTest, CountsWholeSecondsDownAndReportsNoReviveAtZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, PopupReviveCountdownTest,
-                         ::testing::Values(CountdownCase{5, {"5", "4", "3", "2", "1", "0"}},
-                                           CountdownCase{2.7f, {"2", "1", "0"}}, CountdownCase{0, {"0"}},
-                                           CountdownCase{-1, {"-1"}}));
+                         ::testing::Values(CountdownCase{"FiveSeconds", 5, {"5", "4", "3", "2", "1", "0"}},
+                                           CountdownCase{"AFraction", 2.7f, {"2", "1", "0"}},
+                                           CountdownCase{"Zero", 0, {"0"}}, CountdownCase{"Negative", -1, {"-1"}}),
+                         testsupport::CaseName{});
 
 TEST_F(PopupReviveTest, TheDeclineShowsAndCountsOnlyAfterTheCloseDelay) {
     Open();
@@ -95,10 +100,13 @@ TEST_F(PopupReviveTest, AFailedReviveAdShowsTheToastAndTheCountdownGoesOn) {
     EXPECT_EQ(outcomes, (std::vector<Outcome>{{false, 300}}));
 }
 
-TEST_F(PopupReviveTest, AReviveStopsTheCountdownAndReportsOnce) {
+TEST_F(PopupReviveTest, AnEarnedReviveStopsTheCountdownAndReportsOnce) {
+    testsupport::ScopedAdFront ads(true);
     Open();
     Frames(90);
-    popupRevive().DoRevive();
+    ASSERT_TRUE(Tap("ButtonRevive"));
+    EXPECT_EQ(ads.rewardeds, 1);
+    EXPECT_FALSE(views().notify->isShow);
     EXPECT_FALSE(IsOpen());
     Frames(400);
     EXPECT_EQ(outcomes, (std::vector<Outcome>{{true, 90}}));

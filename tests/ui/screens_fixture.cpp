@@ -8,7 +8,6 @@
 #include "engine/audio/audio_clip_library.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui.h"
-#include "engine/ui/ui_render_pass.h"
 #include "game/game_controller.h"
 #include "game/game_manager.h"
 #include "ui/gameplay/gameplay_view.h"
@@ -31,23 +30,15 @@ void ScreensFixture::SetUp() {
     sm->musicGamePlay.Set(engine::LoadAudioClip("Sounds/Music/gameplay"));
     sm->musicHomeScreen.Set(engine::LoadAudioClip("Sounds/Music/home_screen"));
     sm->musicLevelSelect.Set(engine::LoadAudioClip("Sounds/Music/level_select"));
-
-    runtime_->AddSystem(std::make_unique<engine::UIInput>());
-    renderer_ = &runtime_->AddSystem(std::make_unique<engine::Renderer>(runtime_->scene(), engine::RendererDef{}));
-    ASSERT_TRUE(renderer_->ok());
-    pass_ = std::make_unique<engine::UIRenderPass>(*renderer_);
+    ASSERT_TRUE(renderer() && renderer()->ok());
 }
 
-void ScreensFixture::TearDown() {
-    pass_.reset();
-    GameFixture::TearDown();
-}
-
-void ScreensFixture::Play(int number) {
+bool ScreensFixture::Play(int number) {
     Frames(1);
     manager().SetCurrentPlayerLevel(number);
     views().ShowOpenAppGameplay();
     Frames(1);
+    return ExpectLevelLoaded(number);
 }
 
 bool ScreensFixture::Tap(const std::string& name) {
@@ -59,10 +50,10 @@ bool ScreensFixture::Tappable(const std::string& name) const { return engine::UI
 
 engine::Raster ScreensFixture::Screenshot(const std::string& file) {
     const char* dir = std::getenv("HANDHOLD_SCREENSHOT_DIR");
-    const fs::path folder = dir && *dir ? fs::path(dir) : fs::temp_directory_path();
+    const fs::path folder = dir && *dir ? fs::path(dir) : root_ / "screenshots";
     fs::create_directories(folder);
-    EXPECT_TRUE(renderer_->RequestScreenshot((folder / file).string()));
-    return renderer_->ReadPixels();
+    EXPECT_TRUE(renderer()->RequestScreenshot((folder / file).string()));
+    return renderer()->ReadPixels();
 }
 
 void ScreensFixture::WinLevel() {
