@@ -12,6 +12,7 @@
 #include "game/node_mounts.h"
 #include "game/scenery_sprite.h"
 #include "level_elements/features/feature_end.h"
+#include "level_elements/traps/register_trap_components.h"
 #include "ui/rating/rate_controller.h"
 #include "ui/register_screen_components.h"
 
@@ -27,6 +28,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<SceneryArt>();
     ComponentRegistry::Register<NodeMounts>();
     ComponentRegistry::Register<FeatureEnd>();
+    RegisterTrapComponents();
     ComponentRegistry::Register<SoundManager>();
     ComponentRegistry::Register<RateController>();
     RegisterScreenComponents();
