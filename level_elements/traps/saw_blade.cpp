@@ -15,10 +15,12 @@ void SawBlade::Fields(engine::FieldVisitor& v) {
 
 void SawBlade::Pause(bool value) {
     engine::Log::Info(std::string(pauseLine_) + (value ? "True" : "False"));
+    engine::TweenManager* tweens = engine::TweenManager::Find();
+    if (!tweens) return;
     if (value) {
-        engine::Tweens().Pause(idMove);
+        tweens->Pause(idMove);
     } else {
-        engine::Tweens().Resume(idMove);
+        tweens->Resume(idMove);
     }
 }
 
@@ -41,8 +43,9 @@ void SawBlade::StartSpin(float seconds) {
     const float from = transform().rotation();
     float change = std::remainder(-180.0f - from, 360.0f);
     if (change >= 180.0f) change -= 360.0f;
-    engine::Tweens()
-        .Rotate(object(), from + change, seconds, engine::RotateMode::Full)
+    engine::TweenManager* tweens = engine::TweenManager::Find();
+    if (!tweens) return;
+    tweens->Rotate(object(), from + change, seconds, engine::RotateMode::Full)
         .SetEase(engine::Ease::Linear)
         .SetLoops(-1, engine::LoopType::Incremental);
 }

@@ -12,9 +12,9 @@ void TrapSawBlade::Fields(engine::FieldVisitor& v) {
 void TrapSawBlade::Awake() {
     Trap::Awake();
     trapType = TrapType::TrapSawBlade;
-    if (!PlaceAtStart()) return;
-    engine::Tweens()
-        .Move(object(), End(pos1), timeMove)
+    engine::TweenManager* tweens = engine::TweenManager::Find();
+    if (!PlaceAtStart() || !tweens) return;
+    tweens->Move(object(), End(pos1), timeMove)
         .SetEase(engine::Ease::Linear)
         .SetLoops(-1, engine::LoopType::Yoyo)
         .SetId(idMove);

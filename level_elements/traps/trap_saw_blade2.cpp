@@ -16,7 +16,8 @@ void TrapSawBlade2::Fields(engine::FieldVisitor& v) {
 void TrapSawBlade2::Awake() {
     Trap::Awake();
     trapType = TrapType::TrapSawBlade2;
-    if (!PlaceAtStart()) return;
+    engine::TweenManager* tweensFound = engine::TweenManager::Find();
+    if (!PlaceAtStart() || !tweensFound) return;
     // A zero speed has no finite leg: the blade would never arrive, so it stays where it is.
     if (!(speed0 > 0) || !(speed1 > 0) || !(speedRotate > 0)) {
         engine::Log::Error("TrapSawBlade2 on " + object().Path() + ": speed0, speed1 and speedRotate must be above 0");
@@ -27,7 +28,7 @@ void TrapSawBlade2::Awake() {
     timeMove0 = d / speed0;
     timeMove1 = d / speed1;
     timeRotate = 360 / speedRotate;
-    engine::TweenManager& tweens = engine::Tweens();
+    engine::TweenManager& tweens = *tweensFound;
     _sequence = tweens.Sequence()
                     .AppendInterval(delay0)
                     .Append(tweens.Move(object(), b, timeMove0).SetEase(engine::Ease::Linear))
