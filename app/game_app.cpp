@@ -14,6 +14,7 @@
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/prefs/data_dir.h"
 #include "engine/prefs/prefs.h"
+#include "services/service_store.h"
 #include "services/services_settings.h"
 
 namespace app {
@@ -64,6 +65,7 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
     }
     const std::string dataDir = options.dataDir.empty() ? engine::DefaultDataDir() : options.dataDir;
     if (options.printPrefs) return PrintPrefs(dataDir);
+    if (options.printEvents) return services::ServiceStore::Print(dataDir, stdout) ? kExitOk : 1;
 
     // A bad settings file, like a bad script, ends the run before anything is built or opened.
     const std::string servicesFile =

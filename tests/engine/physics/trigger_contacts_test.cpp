@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "tests/engine/physics/physics_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace engine::test {
 namespace {
@@ -16,6 +17,7 @@ struct TriggerCase {
     Side still;
     bool stillTrigger;
 };
+void PrintTo(const TriggerCase& c, std::ostream* os) { testsupport::PrintName(c, os); }
 
 class TriggerPairs : public PhysicsTest, public ::testing::WithParamInterface<TriggerCase> {
 protected:
@@ -63,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TriggerCase{"DynamicIntoStaticTrigger", Side::Dynamic, false, Side::NoBody, true},
                       TriggerCase{"DynamicIntoKinematicTrigger", Side::Dynamic, false, Side::Kinematic, true},
                       TriggerCase{"TriggerIntoTrigger", Side::Kinematic, true, Side::Kinematic, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName{});
 
 TEST_F(PhysicsTest, AnEdgeWithoutABodyCrossingAStillTriggerEntersAndExitsOnce) {
     // An arm is an edge redrawn every frame on no body of its own; spikes stand still on none either.
