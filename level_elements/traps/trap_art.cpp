@@ -6,10 +6,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/render/resource_library.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/texture.h"
+#include "game/scenery_art.h"
 #include "game/scenery_paint.h"
 
 namespace {
@@ -33,8 +32,8 @@ constexpr Color kDanger = Color::Hex(0xF2C230);
 Paint Solid(Color c) { return Paint::Solid(c); }
 
 /// A row of steel spikes on a bolted base, 2 × 0.6 units around its centre.
-Picture PaintSpikes() {
-    Canvas c({-1.05f, 0.35f}, {2.1f, 0.7f}, kPpu);
+Picture PaintSpikes(float ppu) {
+    Canvas c({-1.05f, 0.35f}, {2.1f, 0.7f}, ppu);
     const float base = -0.18f;
     for (int i = 0; i < 6; ++i) {
         const float x0 = -0.98f + i * (1.96f / 6), x1 = x0 + 1.96f / 6, mid = (x0 + x1) / 2;
@@ -58,8 +57,8 @@ Picture PaintSpikes() {
 }
 
 /// A toothed steel disc of radius 0.62 with a hub, seen face on.
-Picture PaintSawBlade() {
-    Canvas c({-0.66f, 0.66f}, {1.32f, 1.32f}, kPpu);
+Picture PaintSawBlade(float ppu) {
+    Canvas c({-0.66f, 0.66f}, {1.32f, 1.32f}, ppu);
     constexpr int kTeeth = 14;
     std::vector<Vec2> teeth;
     for (int i = 0; i < kTeeth; ++i) {
@@ -90,9 +89,9 @@ constexpr Color kTooth = Color::Hex(0xFFF8E8);
 
 /// One jaw of the chomper, hinged at its left end (the picture's pivot), 1.4 long; `upper` points
 /// its teeth down.
-Picture PaintJaw(bool upper) {
+Picture PaintJaw(bool upper, float ppu) {
     const float s = upper ? 1.0f : -1.0f;
-    Canvas c({-0.1f, 0.62f}, {1.6f, 1.24f}, kPpu);
+    Canvas c({-0.1f, 0.62f}, {1.6f, 1.24f}, ppu);
     std::vector<Vec2> shell;
     for (int i = 0; i <= 20; ++i) {
         const float t = i / 20.0f;
@@ -122,12 +121,12 @@ Picture PaintJaw(bool upper) {
     return {c.Take(), {0.1f / 1.6f, 0.5f}};
 }
 
-Picture PaintUpperJaw() { return PaintJaw(true); }
-Picture PaintLowerJaw() { return PaintJaw(false); }
+Picture PaintUpperJaw(float ppu) { return PaintJaw(true, ppu); }
+Picture PaintLowerJaw(float ppu) { return PaintJaw(false, ppu); }
 
 /// The chomper's stalk and pot, standing on its bottom centre, 1.2 tall.
-Picture PaintStalk() {
-    Canvas c({-0.5f, 1.25f}, {1.0f, 1.3f}, kPpu);
+Picture PaintStalk(float ppu) {
+    Canvas c({-0.5f, 1.25f}, {1.0f, 1.3f}, ppu);
     c.Line({0, 0.35f}, {0.05f, 1.2f}, 0.2f, Solid(kInk));
     c.Line({0, 0.35f}, {0.05f, 1.2f}, 0.13f, Solid(kLeafDark));
     c.Ellipse({-0.2f, 0.75f}, {0.2f, 0.07f}, Solid(kLeaf));
@@ -142,8 +141,8 @@ Picture PaintStalk() {
 }
 
 /// A cracked grey boulder of radius 0.5.
-Picture PaintRock() {
-    Canvas c({-0.56f, 0.56f}, {1.12f, 1.12f}, kPpu);
+Picture PaintRock(float ppu) {
+    Canvas c({-0.56f, 0.56f}, {1.12f, 1.12f}, ppu);
     std::vector<Vec2> outline;
     scenery::Random rnd(7);
     for (int i = 0; i < 14; ++i) {
@@ -163,7 +162,7 @@ Picture PaintRock() {
 
 struct Entry {
     std::string_view name;
-    Picture (*paint)();
+    Picture (*paint)(float ppu);
 };
 
 constexpr std::array<Entry, 6> kEntries{{
@@ -187,17 +186,8 @@ constexpr std::array<std::string_view, kEntries.size()> kNames = MakeNames();
 std::span<const std::string_view> TrapArtNames() { return kNames; }
 
 std::shared_ptr<engine::Sprite> FindTrapArt(std::string_view name) {
-    using Sprites = engine::ResourceLibrary<engine::Sprite>;
-    const std::string key = "Trap/" + std::string(name);
     for (const Entry& e : kEntries) {
-        if (e.name != name) continue;
-        if (auto kept = Sprites::Find(key)) return kept;
-        const Picture picture = e.paint();
-        auto texture = engine::Texture::FromRaster(picture.raster, key);
-        engine::ResourceLibrary<engine::Texture>::Register(key, texture);
-        auto sprite = engine::Sprite::Create(texture, picture.pivot, kPpu, {}, key);
-        Sprites::Register(key, sprite);
-        return sprite;
+        if (e.name == name) return FindOrPaintSprite("Trap/" + std::string(name), kPpu, e.paint);
     }
     return nullptr;
 }
