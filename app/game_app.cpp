@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/app_script_host.h"
+#include "app/frame_trace.h"
 #include "app/game_session.h"
 #include "app/script/script_driver.h"
 #include "engine/core/log.h"
@@ -30,11 +31,14 @@ int PrintPrefs(const std::string& dataDir) {
 
 
 int LoopHeadless(engine::Runtime& runtime, ScriptDriver* driver) {
+    FrameTrace trace;
     while (engine::Time::frameCount() < engine::headless::kMaxFrames) {
         if (driver) {
             if (auto code = driver->BeforeFrame()) return *code;
         }
+        trace.Begin();
         runtime.Frame(engine::headless::kFrameSeconds);
+        trace.End();
     }
     return kExitOk;
 }
@@ -42,6 +46,7 @@ int LoopHeadless(engine::Runtime& runtime, ScriptDriver* driver) {
 int LoopWindowed(engine::Runtime& runtime, engine::SdlWindow& window, ScriptDriver* driver) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    FrameTrace trace;
     while (window.PumpEvents()) {
         if (driver) {
             if (auto code = driver->BeforeFrame()) return *code;
@@ -50,7 +55,9 @@ int LoopWindowed(engine::Runtime& runtime, engine::SdlWindow& window, ScriptDriv
         // vsync paces the loop; a stall (dragging the window, a breakpoint) is not replayed.
         const double dt = std::min(static_cast<double>(now - last) / ticks, 0.1);
         last = now;
-        runtime.Frame(dt);
+        trace.Begin();
+        runtime.Frame(dt);  // presents, so with vsync this includes the wait for the display
+        trace.End();
     }
     return kExitOk;
 }
@@ -59,7 +66,7 @@ int LoopWindowed(engine::Runtime& runtime, engine::SdlWindow& window, ScriptDriv
 
 int RunApp(const Options& options, const SceneBuilder& buildScene) {
     if (!options.traceList.empty() && !engine::Log::EnableTrace(options.traceList)) {
-        std::fprintf(stderr, "unknown --trace channel in '%s' (audio, ads, analytics, prefs)\n%s\n",
+        std::fprintf(stderr, "unknown --trace channel in '%s' (audio, ads, analytics, prefs, frames)\n%s\n",
                      options.traceList.c_str(), Usage());
         return kExitBadInput;
     }
