@@ -12,6 +12,7 @@
 #include "game/game_manager.h"
 #include "game/level.h"
 #include "engine/render/line_renderer.h"
+#include "game/level_dump_elements.h"
 #include "level_elements/traps/trap.h"
 
 namespace {
@@ -125,9 +126,9 @@ std::string DumpCurrentLevel(json& out) {
                     {"right", DumpHand(*level, pc ? pc->GetRightHandController() : nullptr)}};
     out["winBoxes"] = DumpWinBoxes(*level);
     out["traps"] = DumpTraps(*level);
-    out["items"] = json::array();
-    out["features"] = json::array();
-    out["platforms"] = json::array();
+    out["items"] = DumpItems(*level);
+    out["features"] = DumpFeatures(*level);
+    out["platforms"] = DumpPlatforms(*level);
     out["hints"] = DumpHints(*level);
     return {};
 }
