@@ -176,6 +176,7 @@ void Collider2D::Build() {
 void Collider2D::Teardown() {
     PhysicsWorld* w = state_.world;
     if (!w) return;
+    if (w->delivering_) state_.offInDelivery = w->steps_;
     w->kinematicTriggers().MarkDirty(*this);
     if (state_.builtTrigger) w->TriggerBuilt(-1);
     w->Track(*this, false);
@@ -193,6 +194,12 @@ void Collider2D::Teardown() {
     } else {
         w->world().DestroyBody(body);
     }
+}
+
+bool Collider2D::isInStepContacts() const {
+    if (isBuilt()) return true;
+    const PhysicsWorld* w = Physics();
+    return w && w->delivering_ && state_.offInDelivery == w->steps_;
 }
 
 void Collider2D::ForgetFixture(b2Fixture* f) { std::erase(state_.fixtures, f); }

@@ -63,6 +63,9 @@ public:
     Rigidbody2D* attachedRigidbody() const { return state_.rigidbody; }
     /// True while the collider has shapes in the world.
     bool isBuilt() const { return !state_.fixtures.empty(); }
+    /// Still counts for the contacts of the step being delivered: built, or taken out of the world
+    /// by a handler of that same delivery (those contacts were found while it was in).
+    bool isInStepContacts() const;
 
     /// The point of this collider nearest to `point` (world space); `point` itself when it lies
     /// inside. Without shapes (disabled, no world) returns `point`.
@@ -123,6 +126,7 @@ private:
         bool tracked = false;  ///< in the world's per-step pose check
         bool triggerDirty = false;
         uint32_t triggerPass = 0;
+        int64_t offInDelivery = -1;  ///< the step whose contact delivery took this collider out
         int ignoredPairs = 0;
     };
 
