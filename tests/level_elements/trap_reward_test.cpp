@@ -1,6 +1,8 @@
 // The revive and the break-trap reward, paid by rewarded ads through the game's ad entry point.
 #include <gtest/gtest.h>
 
+#include "audio/sound_manager.h"
+#include "engine/audio/audio_clip_library.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui.h"
 #include "game/game_controller.h"
@@ -98,6 +100,7 @@ TEST_F(TrapRewardTest, ADeclinedReviveAdLosesWhenTheCountdownEnds) {
 TEST_F(TrapRewardTest, BreakTrapRemovesEveryTrapStruckOrNotOncePerLevel) {
     testsupport::ScopedAdFront ads(true);
     engine::Log::EnableTrace("audio");
+    SoundManager::Instance()->trapExplosion.Set(engine::LoadAudioClip("Sounds/Sfx/trap_explosion"));
     spikes->isTrapActivated = true;  // struck before, as after a declined revive
     ASSERT_TRUE(Tap("ButtonBreakTrap"));
     Frames(1);
