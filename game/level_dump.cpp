@@ -136,6 +136,6 @@ std::string DumpCurrentLevel(json& out) {
 std::string DumpCurrentLevelText(std::string& text) {
     json out;
     std::string error = DumpCurrentLevel(out);
-    if (error.empty()) text = out.dump();
+    if (error.empty()) text = out.dump(-1, ' ', false, json::error_handler_t::replace);
     return error;
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/physics/physics_limits.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
@@ -25,6 +26,11 @@ uint32_t ComputedVersion(const Transform& t) {
     return t.version();
 }
 }  // namespace
+
+void Collider2D::CheckData(std::vector<DataProblem>& out) {
+    physics_detail::CheckFieldRange(*this, out);
+    physics_detail::CheckWorldExtent(*this, offset_.Length() + LocalExtent(), ExtentField(), out);
+}
 
 void Collider2D::Fields(FieldVisitor& v) {
     Field(v, "isTrigger", isTrigger_);

@@ -81,8 +81,14 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    /// Numbers past the physics range, and a shape that reaches past it in the world.
+    void CheckData(std::vector<DataProblem>& out) override;
 
 protected:
+    /// How far the kind's shape reaches from the collider's offset, in its own units, and the field
+    /// that sets it; for the load-time range check.
+    virtual float LocalExtent() const = 0;
+    virtual const char* ExtentField() const = 0;
     /// Adds this kind's shapes through `b`, which maps collider-local points to the body.
     virtual void BuildShapes(ShapeBuilder& b) = 0;
     /// The rounding around the core shapes that point queries include (a box's edge radius).
