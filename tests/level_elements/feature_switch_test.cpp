@@ -2,6 +2,7 @@
 // a touch while the bar moves and the body's touch do nothing.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,19 @@ namespace {
 
 using engine::Vec2;
 
+std::string Number(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+    return text;
+}
+
 class FeatureSwitchTest : public game_test::GameFixture {
 protected:
     void StartWithSwitchAt(Vec2 at, const std::string& more = "", const std::string& fields = "{}") {
         game_test::LevelDef def = game_test::StandardLevel();
         def.levelFields = fields;
         def.extraChildren = R"([
-            {"prefab": "Prefabs/Switch", "name": "Switch", "position": [)" + std::to_string(at.x) + ", " + std::to_string(at.y) + R"(],
+            {"prefab": "Prefabs/Switch", "name": "Switch", "position": [)" + Number(at.x) + ", " + Number(at.y) + R"(],
              "overrides": {"FeatureSwitch.thanhChan": "Bar", "FeatureSwitch.point0": "Closed", "FeatureSwitch.point1": "Open"}},
             {"prefab": "Prefabs/Bar", "name": "Bar", "position": [2, -4]},
             {"name": "Closed", "position": [2, -4]},
@@ -79,7 +86,8 @@ TEST_F(FeatureSwitchTest, TheBodyHangingOverItDoesNotFlipIt) {
                          {"prefab": "Prefabs/ItemIcon", "name": "Icon"})",
                       R"({"items": ["Probe"], "spItems": "Icon", "spItemActive": "Icon/Star"})");
     Frames(30);
-    EXPECT_EQ(Count("Collect item col = Body") + Count("Leg"), 1) << "the body touches what is there";
+    EXPECT_EQ(Count("Collect item col = "), 1) << "the body touches what is there";
+    EXPECT_EQ(Count("Collect item col = LeftHand") + Count("Collect item col = RightHand"), 0);
     EXPECT_FALSE(sw->isOpen);
     EXPECT_EQ(Count("audio play switch"), 0);
 }

@@ -2,6 +2,7 @@
 // the icon or their slot, the win check's wait for them, and what the end of a game hides.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,11 @@ namespace {
 
 using engine::Vec2;
 
-std::string At(Vec2 p) { return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]"; }
+std::string At(Vec2 p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "[%g, %g]", static_cast<double>(p.x), static_cast<double>(p.y));
+    return text;
+}
 
 std::string Star(Vec2 p) { return R"({"prefab": "Prefabs/Star", "name": "Star", "position": )" + At(p) + "}"; }
 const std::string kIcon = R"({"prefab": "Prefabs/ItemIcon", "name": "Icon", "position": [3, 6]})";

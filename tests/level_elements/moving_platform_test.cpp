@@ -2,6 +2,7 @@
 // that makes the character let go, and standing still while a revive is offered.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "character/hand_controller.h"
@@ -27,7 +28,11 @@ class StillTrap : public Trap {
 
 /// A platform "Lift" from `from` to `to` with its two grab nodes, and the two end points.
 std::string Lift(Vec2 from, Vec2 to, float speed, bool noRepeat, bool rightHandOnIt = false) {
-    auto at = [](Vec2 p) { return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]"; };
+    auto at = [](Vec2 p) {
+        char text[64];
+        std::snprintf(text, sizeof text, "[%g, %g]", static_cast<double>(p.x), static_cast<double>(p.y));
+        return std::string(text);
+    };
     return R"([{"name": "P0", "position": )" + at(from) + R"(}, {"name": "P1", "position": )" + at(to) + R"(},
         {"prefab": "Prefabs/MovingPlatform", "name": "Lift", "overrides": {"MovingPlatform.pos0": "P0", "MovingPlatform.pos1": "P1",
          "MovingPlatform.speed": )" + std::to_string(speed) + R"(, "MovingPlatform.noRepeat": )" + (noRepeat ? "true" : "false") +
