@@ -83,9 +83,11 @@ void GameplayView::OnHint() { AskRewarded(&GameplayView::DoHint); }
 void GameplayView::OnBreakTrap() { AskRewarded(&GameplayView::DoBreakTrap); }
 
 void GameplayView::OnBack() {
-    if (!CanClickBtn()) return;
     GameController* gc = GameController::Instance.Get();
-    if (Level* level = gc ? gc->GetCurrentLevel() : nullptr) {
+    Level* level = gc ? gc->GetCurrentLevel() : nullptr;
+    // Back is the way out of a level that failed to load, so only a settling end blocks it.
+    if (level && level->IsCheckingEnd()) return;
+    if (level) {
         engine::Object& root = level->object();
         root.scene()->DestroyImmediate(&root);
     }
