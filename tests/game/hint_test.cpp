@@ -8,9 +8,11 @@
 #include "character/hand_controller.h"
 #include "engine/core/object.h"
 #include "engine/render/line_renderer.h"
+#include "engine/ui/ui.h"
 #include "game/hand_tutorial.h"
 #include "game/level.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/scoped_ad_front.h"
 
 namespace {
 
@@ -42,7 +44,56 @@ protected:
     }
     HandTutorial& icon() const { return *level()->handTutorial.Get(); }
     bool Shown(size_t line) const { return level()->listLineHint[line]->object().activeSelf(); }
+    /// Which hint lines are shown, in order.
+    std::vector<bool> ShownLines() const {
+        std::vector<bool> shown;
+        for (size_t i = 0; i < level()->listLineHint.size(); ++i) shown.push_back(Shown(i));
+        return shown;
+    }
 };
+
+/// Three short lines: N0 -> N2 (left hand), N1 -> N0 (right hand), N2 -> N1 (left hand).
+const std::vector<std::vector<Vec2>> kThreeLines = {{{-1, 0}, {-1, 2}}, {{1, 0}, {-1, 0}}, {{-1, 2}, {1, 0}}};
+
+TEST_F(HintTest, AMoveToAnotherNodeShowsTheNextLineAndAReturnToTheSameNodeDoesNot) {
+    StartWithHints(kThreeLines);
+    EXPECT_EQ(ShownLines(), (std::vector<bool>{true, false, false}));
+
+    DragHand({-1, 0}, {-1, 0.3f});  // the left hand picked up and put back on its own node
+    EXPECT_EQ(Count("On Hint step = 1"), 0) << "a return to the same node is no move";
+    EXPECT_EQ(ShownLines(), (std::vector<bool>{true, false, false}));
+
+    DragHand({-1, 0}, {-1, 2});
+    EXPECT_EQ(Count("On Hint step = 1"), 1);
+    EXPECT_EQ(ShownLines(), (std::vector<bool>{false, true, false})) << "the previous line is hidden";
+
+    DragHand({1, 0}, {-1, 0});
+    EXPECT_EQ(ShownLines(), (std::vector<bool>{false, false, true}));
+    DragHand({-1, 2}, {1, 0});
+    EXPECT_EQ(Count("On Hint step = 3"), 1);
+    EXPECT_EQ(ShownLines(), (std::vector<bool>{false, false, false})) << "after the last line none is shown";
+}
+
+TEST_F(HintTest, ASecondHintRewardInTheSameLevelChangesNothing) {
+    game_test::LevelSpec spec = game_test::StandardLevel(2);  // not level 1: hints wait for the reward
+    spec.hintLines = kThreeLines;
+    WriteLevel(spec);
+    ASSERT_TRUE(StartGame(2));
+    testsupport::ScopedAdFront ads(true);
+    engine::Button* hint = engine::UI::FindTappable("ButtonHint");
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(engine::UI::Tap(*hint));
+    ASSERT_EQ(Count("On Hint step = 0"), 1);
+    DragHand({-1, 0}, {-1, 2});
+    ASSERT_EQ(ShownLines(), (std::vector<bool>{false, true, false}));
+
+    ASSERT_TRUE(engine::UI::Tap(*hint));
+    Frames(1);
+    EXPECT_EQ(ads.rewardeds, 2);
+    EXPECT_EQ(Count("On Hint step = 0"), 1) << "the hints do not start again";
+    EXPECT_EQ(ShownLines(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(level()->stepHint, 2);
+}
 
 TEST_F(HintTest, ANewStepsTraceReplacesTheOneStillRunning) {
     // Line 0 takes 10 / 8 s to trace, so it is still running when the player makes the first move.
