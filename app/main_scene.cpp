@@ -14,7 +14,10 @@
 #include "engine/render/camera.h"
 #include "game/game_controller.h"
 #include "game/game_manager.h"
+#include "game/game_tuning.h"
 #include "game/level_loader.h"
+#include "sdk/analytics/analytics_manager.h"
+#include "sdk/analytics/sdk_manager.h"
 #include "ui/camera_scale.h"
 #include "ui/fade_scene.h"
 #include "ui/gameplay/gameplay_view.h"
@@ -85,6 +88,8 @@ void ResetMainSceneReferences() {
     RateController::instance.Reset();
     UiHitTest::Reset();
     LoadingScreen::isLoadingComplete = false;
+    QuillorySDK::AnalyticsManager::ResetStatics();
+    QuillorySDK::SDKManager::ResetStatics();
 }
 
 void BuildMainScene(engine::Scene& scene) { BuildMainScene(scene, MainSceneDef{}); }
@@ -92,7 +97,7 @@ void BuildMainScene(engine::Scene& scene) { BuildMainScene(scene, MainSceneDef{}
 void BuildMainScene(engine::Scene& scene, const MainSceneDef& def) {
     engine::Object* cameraObject = Inactive(scene, "Main Camera");
     cameraObject->SetTag("MainCamera");
-    cameraObject->transform().SetPosition({0, 0, -10});
+    cameraObject->transform().SetPosition(kDefaultCameraPosition);
     cameraObject->AddComponent<engine::Camera>()->orthographicSize = def.cameraSize;
     // A narrower screen widens the view from this same size, so a level's width always shows.
     cameraObject->AddComponent<CameraScale>()->sizeCameraDefault = def.cameraSize;
@@ -133,7 +138,13 @@ void BuildMainScene(engine::Scene& scene, const MainSceneDef& def) {
     engine::Object* rating = Inactive(scene, "RateController");
     rating->AddComponent<RateController>();
 
-    for (engine::Object* root : {cameraObject, soundObject, ui, managerObject, controllerObject, rating}) {
+    // The SDK managers: the attribution and game-analytics start, then remote config and analytics.
+    engine::Object* sdk = Inactive(scene, "SDKManager");
+    sdk->AddComponent<QuillorySDK::SDKManager>();
+    engine::Object* analytics = Inactive(scene, "AnalyticsManager");
+    analytics->AddComponent<QuillorySDK::AnalyticsManager>();
+
+    for (engine::Object* root : {cameraObject, soundObject, ui, managerObject, controllerObject, rating, sdk, analytics}) {
         root->SetActive(true);
     }
 }

@@ -24,8 +24,8 @@ void GameManager::Start() { currentLevel = LevelToPlay(DataManager::GetHighestLe
 
 int32_t GameManager::LevelToPlay(int32_t stored) {
     const GameController* gc = GameController::Instance.Get();
-    const int32_t maxLevel = gc ? std::max(gc->GetMaxNumLevel(), 1) : 1;
-    return std::clamp(stored, 1, maxLevel);
+    const int32_t level = std::max(stored, 1);
+    return gc ? std::min(level, std::max(gc->GetMaxNumLevel(), 1)) : level;
 }
 
 ViewController* GameManager::GetViewController() const { return viewController.Get(); }

@@ -17,14 +17,14 @@ namespace game_test {
 
 using nlohmann::json;
 
-LevelSpec StandardLevel(int number) {
-    LevelSpec spec;
+LevelDef StandardLevel(int number) {
+    LevelDef spec;
     spec.number = number;
     spec.nodes = {{"N0", {-1, 0}, true}, {"N1", {1, 0}, true}, {"N2", {-1, 2}}};
     return spec;
 }
 
-std::string LevelJson(const LevelSpec& spec) {
+std::string LevelJson(const LevelDef& spec) {
     const std::string name = "Level" + std::to_string(spec.number);
     json nodes = json::array(), children = json::array(), lines = json::array();
     children.push_back({{"prefab", "Prefabs/Character"},
@@ -33,7 +33,7 @@ std::string LevelJson(const LevelSpec& spec) {
                         {"overrides",
                          {{"LeftHand/HandController.currentNode", spec.leftStart},
                           {"RightHand/HandController.currentNode", spec.rightStart}}}});
-    for (const NodeSpec& n : spec.nodes) {
+    for (const NodeDef& n : spec.nodes) {
         nodes.push_back(n.name);
         children.push_back({{"prefab", "Prefabs/GrabNode"},
                             {"name", n.name},

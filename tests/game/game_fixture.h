@@ -26,7 +26,7 @@ class Node;
 namespace game_test {
 
 /// A grab node of a test level.
-struct NodeSpec {
+struct NodeDef {
     std::string name;
     engine::Vec2 position;
     bool held = false;
@@ -34,9 +34,9 @@ struct NodeSpec {
 };
 
 /// A test level: the character's hands start on `leftStart` and `rightStart`; one win box.
-struct LevelSpec {
+struct LevelDef {
     int number = 2;
-    std::vector<NodeSpec> nodes;
+    std::vector<NodeDef> nodes;
     std::string leftStart = "N0", rightStart = "N1";
     /// Far to the side by default, so that a fall ends in the fall timeout.
     engine::Vec2 winBox{30, -30};
@@ -46,9 +46,9 @@ struct LevelSpec {
 };
 
 /// Two held start nodes 2 units apart around the origin and one free node above the left one.
-LevelSpec StandardLevel(int number = 2);
+LevelDef StandardLevel(int number = 2);
 /// The JSON text of `spec`.
-std::string LevelJson(const LevelSpec& spec);
+std::string LevelJson(const LevelDef& spec);
 
 class GameFixture : public ::testing::Test {
 protected:
@@ -60,7 +60,7 @@ protected:
 
     /// Writes `text` under the assets folder at `relative`, creating folders.
     void Write(const std::string& relative, const std::string& text);
-    void WriteLevel(const LevelSpec& spec) { Write("Levels/Level" + std::to_string(spec.number) + ".json", LevelJson(spec)); }
+    void WriteLevel(const LevelDef& spec) { Write("Levels/Level" + std::to_string(spec.number) + ".json", LevelJson(spec)); }
     /// Runs the first frame, then opens the gameplay view on `level` (skipping the loading screen).
     /// False, with the logged errors added to the test's failure, when no level got loaded.
     [[nodiscard]] bool StartGame(int level);

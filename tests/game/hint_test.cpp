@@ -23,7 +23,7 @@ protected:
     /// Level 1 (so its hint starts by itself) with `lines` as its hint lines, loaded and its first
     /// line shown.
     void StartWithHints(std::vector<std::vector<Vec2>> lines) {
-        game_test::LevelSpec spec = game_test::StandardLevel(1);
+        game_test::LevelDef spec = game_test::StandardLevel(1);
         spec.hintLines = std::move(lines);
         WriteLevel(spec);
         ASSERT_TRUE(StartGame(1));
@@ -75,7 +75,7 @@ TEST_F(HintTest, AMoveToAnotherNodeShowsTheNextLineAndAReturnToTheSameNodeDoesNo
 }
 
 TEST_F(HintTest, ASecondHintRewardInTheSameLevelChangesNothing) {
-    game_test::LevelSpec spec = game_test::StandardLevel(2);  // not level 1: hints wait for the reward
+    game_test::LevelDef spec = game_test::StandardLevel(2);  // not level 1: hints wait for the reward
     spec.hintLines = kThreeLines;
     WriteLevel(spec);
     ASSERT_TRUE(StartGame(2));

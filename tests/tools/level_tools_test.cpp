@@ -21,7 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using game_test::LevelSpec;
+using game_test::LevelDef;
 using ::testing::HasSubstr;
 
 struct ToolRun {
@@ -38,7 +38,7 @@ protected:
         }
     }
 
-    void WriteLevel(const LevelSpec& spec, const nlohmann::json& characterOverrides = nlohmann::json::object()) {
+    void WriteLevel(const LevelDef& spec, const nlohmann::json& characterOverrides = nlohmann::json::object()) {
         nlohmann::json level = nlohmann::json::parse(game_test::LevelJson(spec));
         level["children"][0]["overrides"].update(characterOverrides);
         WriteText(spec.number, level.dump(1));
@@ -62,8 +62,8 @@ protected:
 };
 
 /// A row of nodes along y = 0: the hands start on N0 (-1) and N1 (1); the finish nodes follow.
-LevelSpec Row(int number, std::vector<game_test::NodeSpec> more) {
-    LevelSpec spec;
+LevelDef Row(int number, std::vector<game_test::NodeDef> more) {
+    LevelDef spec;
     spec.number = number;
     spec.nodes = {{"N0", {-1, 0}, true}, {"N1", {1, 0}, true}};
     spec.nodes.insert(spec.nodes.end(), more.begin(), more.end());
@@ -126,7 +126,7 @@ TEST_F(LevelToolsTest, AMoveThatOverstretchesTheArmsIsNoMove) {
 }
 
 TEST_F(LevelToolsTest, SolveRefusesAStartPastTheLetGoDistance) {
-    LevelSpec spec = Row(7, {{"F0", {3, 0}, false, true}, {"F1", {5, 0}, false, true}});
+    LevelDef spec = Row(7, {{"F0", {3, 0}, false, true}, {"F1", {5, 0}, false, true}});
     spec.nodes[0].position = {-3, 0};  // 4 from N1, past 1.2 × 3
     WriteLevel(spec);
     const ToolRun run = Run({"solve", "7"});
@@ -160,7 +160,7 @@ TEST(DropTargets, FollowTheGameFocusRule) {
 }
 
 TEST_F(LevelToolsTest, CheckPrintsTheLoaderLinesAndFails) {
-    LevelSpec broken = Row(7, {{"F0", {3, 0}, false, true}});
+    LevelDef broken = Row(7, {{"F0", {3, 0}, false, true}});
     broken.leftStart = "";
     WriteLevel(broken);
     nlohmann::json misspelt = nlohmann::json::parse(game_test::LevelJson(Row(8, {})));
