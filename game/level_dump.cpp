@@ -11,6 +11,7 @@
 #include "game/game_controller.h"
 #include "game/game_manager.h"
 #include "game/level.h"
+#include "game/level_dump_elements.h"
 
 namespace {
 
@@ -88,9 +89,9 @@ std::string DumpCurrentLevel(json& out) {
                     {"right", DumpHand(*level, pc ? pc->GetRightHandController() : nullptr)}};
     out["winBoxes"] = DumpWinBoxes(*level);
     out["traps"] = json::array();
-    out["items"] = json::array();
-    out["features"] = json::array();
-    out["platforms"] = json::array();
+    out["items"] = DumpItems(*level);
+    out["features"] = DumpFeatures(*level);
+    out["platforms"] = DumpPlatforms(*level);
     return {};
 }
 

@@ -15,7 +15,7 @@ struct Entry {
     scenery::Picture (*paint)(float ppu);
 };
 
-constexpr std::array<Entry, 13> kEntries{{
+constexpr std::array<Entry, 33> kEntries{{
     {"Backdrop/Meadow", scenery::PaintMeadow},
     {"Backdrop/Dusk", scenery::PaintDusk},
     {"Backdrop/Night", scenery::PaintNight},
@@ -29,6 +29,26 @@ constexpr std::array<Entry, 13> kEntries{{
     {"Hook", scenery::PaintHook},
     {"Plate", scenery::PaintPlate},
     {"Finger", scenery::PaintFinger},
+    {"Item/Star", scenery::PaintStar},
+    {"Item/Coin", scenery::PaintCoin},
+    {"Item/Ruby", scenery::PaintRuby},
+    {"Item/Emerald", scenery::PaintEmerald},
+    {"Item/Sapphire", scenery::PaintSapphire},
+    {"Icon/StarEmpty", scenery::PaintIconStarEmpty},
+    {"Icon/Star", scenery::PaintIconStar},
+    {"Icon/CoinEmpty", scenery::PaintIconCoinEmpty},
+    {"Icon/Coin", scenery::PaintIconCoin},
+    {"Slot/Ruby", scenery::PaintSlotRuby},
+    {"Slot/RubyLit", scenery::PaintSlotRubyLit},
+    {"Slot/Emerald", scenery::PaintSlotEmerald},
+    {"Slot/EmeraldLit", scenery::PaintSlotEmeraldLit},
+    {"Slot/Sapphire", scenery::PaintSlotSapphire},
+    {"Slot/SapphireLit", scenery::PaintSlotSapphireLit},
+    {"Plaque", scenery::PaintPlaque},
+    {"Switch/Closed", scenery::PaintSwitchClosed},
+    {"Switch/Open", scenery::PaintSwitchOpen},
+    {"Bar", scenery::PaintBar},
+    {"Platform", scenery::PaintPlatform},
 }};
 
 constexpr std::array<std::string_view, kEntries.size()> MakeNames() {
@@ -56,4 +76,9 @@ std::shared_ptr<engine::Sprite> FindSceneryArt(std::string_view name) {
         return sprite;
     }
     return nullptr;
+}
+
+std::shared_ptr<engine::Sprite> ResolveSpriteName(const engine::Component& owner, const char* field, std::string_view name) {
+    if (auto scenery = FindSceneryArt(name)) return scenery;
+    return engine::ResolveResourceField<engine::Sprite>(owner, field, name);
 }

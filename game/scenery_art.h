@@ -8,6 +8,7 @@
 #include <string_view>
 
 namespace engine {
+class Component;
 struct Sprite;
 }
 
@@ -23,3 +24,7 @@ std::shared_ptr<engine::Sprite> FindSceneryArt(std::string_view name);
 /// Every picture name FindSceneryArt knows: "Backdrop/Meadow", "Backdrop/Dusk", "Backdrop/Night",
 /// "Backdrop/Cave", "Backdrop/Brick", "Crate/Back", "Crate/Front", "Crate/Glow", "Beam", "Rope", "Hook", "Plate", "Finger".
 std::span<const std::string_view> SceneryArtNames();
+
+/// A sprite named in a data field: a scenery picture by its name, else a registered resource. An
+/// unknown non-empty name gives null and an error line naming the owner and the field.
+std::shared_ptr<engine::Sprite> ResolveSpriteName(const engine::Component& owner, const char* field, std::string_view name);

@@ -1,0 +1,53 @@
+// The event store through the real binary: what the analytics and attribution services received in
+// each launch, printed by --print-events.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/binary_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(EventStore, PrintsEachLaunchsEventsAfterAPlayedLevel) {
+    testsupport::TempDir dir;
+    const std::string data = (dir.path() / "data").string();
+    const std::string win = ReadFile(std::string(HANDHOLD_SOURCE_DIR) + "/tests/scripts/level1_win.txt");
+    const std::string script = dir.Write("win.txt", win + "wait 1\nquit\n");
+    const auto played = testsupport::RunGame("--headless --trace prefs --data-dir " + data + " --script " + script);
+    ASSERT_EQ(played.code, 0) << played.out;
+    const auto again = testsupport::RunGame("--headless --data-dir " + data + " --script " + dir.Write("s.txt", "wait 11\n"));
+    ASSERT_EQ(again.code, 0) << again.out;
+
+    const auto printed = testsupport::RunGame("--print-events --data-dir " + data);
+    EXPECT_EQ(printed.code, 0);
+    // "<launch> <seconds> <kind> <name> <params>", oldest first.
+    std::vector<std::string> rows;
+    std::istringstream lines(printed.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string launch, seconds, rest;
+        fields >> launch >> seconds;
+        std::getline(fields, rest);
+        rows.push_back(launch + rest);
+    }
+    const std::vector<std::string> expected = {"1 analytics start_level_001 {}", "1 af completed_level_1 {}",
+                                               "1 analytics win_level_001 {}", "2 analytics start_level_002 {}"};
+    EXPECT_EQ(rows, expected) << printed.out;
+
+    const auto none = testsupport::RunGame("--print-events --data-dir " + (dir.path() / "empty").string());
+    EXPECT_EQ(none.code, 1);
+    EXPECT_NE(none.out.find("no event store"), std::string::npos);
+}
+
+}  // namespace
