@@ -306,3 +306,36 @@ TEST_F(LevelToolsTest, CheckRefusesTrapsThatCannotWork) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelToolsTest, SolveRoutesAroundTrapsAndWaitsForABladesGap) {
+    const auto withTraps = [&](int n, const char* traps, std::vector<std::string> names) {
+        nlohmann::json level = nlohmann::json::parse(game_test::LevelJson(
+            Row(n, {{"N2", {3, 0}}, {"N3", {5, 0}}, {"D2", {3, 2}}, {"D3", {5, 2}}, {"F0", {7, 0}, false, true},
+                    {"F1", {9, 0}, false, true}})));
+        for (const auto& t : nlohmann::json::parse(traps)) level["children"].push_back(t);
+        level["components"][0]["traps"] = names;
+        WriteText(n, level.dump());
+    };
+    // A small spike on N2: no hand may land there, the detour over D2 and D3 is open.
+    withTraps(7, R"([{"prefab": "Prefabs/Spikes", "name": "Spikes", "position": [3, 0.1], "scale": [0.3, 0.3]}])", {"Spikes"});
+    // A blade that rises through the row and rests below it most of its cycle.
+    withTraps(8, R"([{"name": "Low", "position": [4, -6]}, {"name": "High", "position": [4, 6]},
+                     {"prefab": "Prefabs/SawBlade2", "name": "Saw", "overrides": {"TrapSawBlade2.pos0": "Low", "TrapSawBlade2.pos1": "High",
+                      "TrapSawBlade2.delay0": 4, "TrapSawBlade2.speed0": 6, "TrapSawBlade2.delay1": 0, "TrapSawBlade2.speed1": 6}}])",
+              {"Saw"});
+    // Spikes over the whole finish: nothing gets there.
+    withTraps(9, R"([{"prefab": "Prefabs/Spikes", "name": "Bed", "position": [8, 0], "scale": [2, 4]}])", {"Bed"});
+
+    const ToolRun run = Run({"solve", "7", "8", "9"});
+    EXPECT_EQ(run.status, 1);
+    const std::string seven = run.out.substr(0, run.out.find("Levels/Level8.json"));
+    EXPECT_THAT(seven, HasSubstr("Levels/Level7.json: route in"));
+    EXPECT_THAT(seven, HasSubstr("-> D2"));
+    EXPECT_THAT(seven, ::testing::Not(HasSubstr("-> N2"))) << seven;
+    EXPECT_THAT(run.out, HasSubstr("-> N3  (hands 2.00 apart)  wait for Saw to pass")) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("Levels/Level9.json: no route\n"));
+}
+
+}  // namespace

@@ -25,6 +25,7 @@ void PrintRoute(const RouteProblem& problem, const RouteRules& rules, const Rout
         const RouteMove& move = result.moves[i];
         out << "  " << i + 1 << ". " << Describe(problem, move) << "  (hands " << Units(move.handsApart) << " apart)";
         if (move.grade == ArmState::WARNING_2) out << "  warning: at or past " << Units(warnAt) << ", the arms strain";
+        if (move.waitFor >= 0) out << "  wait for " << problem.hazards[move.waitFor].name << " to pass";
         out << '\n';
     }
 }
