@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_input.h"
+#include "services/service_pump.h"
 
 namespace app {
 
@@ -20,6 +21,7 @@ engine::Renderer* AddEngineSystems(engine::Runtime& runtime, const EngineSystems
     engine::AudioSystemDef audio;
     audio.openDevice = def.openAudioDevice;
     runtime.AddSystem(std::make_unique<engine::AudioSystem>(audio));
+    runtime.AddSystem(std::make_unique<services::ServicePump>());  // outside callbacks, every frame
     if (!def.renderer) return nullptr;
     return &runtime.AddSystem(std::make_unique<engine::Renderer>(runtime.scene(), *def.renderer));
 }

@@ -20,7 +20,8 @@ struct EngineSystemsDef {
     std::optional<engine::RendererDef> renderer;
 };
 
-/// Input, UI input, physics, tweens, audio and the renderer; returns the renderer, or null.
+/// Input, UI input, physics, tweens, audio, the services' pump and the renderer; returns the renderer,
+/// or null.
 engine::Renderer* AddEngineSystems(engine::Runtime& runtime, const EngineSystemsDef& def);
 
 }  // namespace app

@@ -6,18 +6,15 @@
 #include <memory>
 
 #include "app/app_script_host.h"
-#include "app/engine_systems.h"
+#include "app/game_session.h"
 #include "app/script/script_driver.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/headless/headless_clock.h"
 #include "engine/platform/sdl/sdl_window.h"
-#include "engine/platform/services.h"
 #include "engine/prefs/data_dir.h"
 #include "engine/prefs/prefs.h"
-#include "engine/register_engine_components.h"
-#include "engine/render/renderer.h"
-#include "engine/ui/ui_render_pass.h"
+#include "services/services_settings.h"
 
 namespace app {
 namespace {
@@ -68,6 +65,15 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
     const std::string dataDir = options.dataDir.empty() ? engine::DefaultDataDir() : options.dataDir;
     if (options.printPrefs) return PrintPrefs(dataDir);
 
+    // A bad settings file, like a bad script, ends the run before anything is built or opened.
+    const std::string servicesFile =
+        options.servicesFile.empty() ? services::ShippedServicesSettingsPath() : options.servicesFile;
+    services::ServicesSettingsResult settings = services::LoadServicesSettings(servicesFile);
+    if (!settings.ok()) {
+        engine::Log::Error("Bad services settings " + settings.error);
+        return kExitBadInput;
+    }
+
     // A script that does not parse ends the run before anything is built or opened.
     ScriptParse script;
     if (!options.scriptFile.empty()) {
@@ -78,39 +84,31 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
         }
     }
 
-    // Declared before the runtime so it outlives the renderer, whose SDL renderer draws into it.
+    // Declared before the session so it outlives the renderer, whose SDL renderer draws into it.
     std::unique_ptr<engine::SdlWindow> window;
-    engine::RuntimeDef def;
-    def.headless = options.headless;
-    engine::Runtime runtime(def);
-    engine::Platform::Configure({options.headless, options.seed});
-    engine::RegisterEngineComponents();
-    engine::Prefs::Install(engine::PrefsStore::Open(dataDir));
-
-    engine::RendererDef renderDef;
-    renderDef.headless = options.headless;
     if (!options.headless) {
         window = std::make_unique<engine::SdlWindow>();
         if (!window->Open({})) return 1;
-        renderDef.window = window->window();
     }
 
-    EngineSystemsDef systems;
-    systems.openAudioDevice = !options.headless;
-    systems.uiInput = true;
-    systems.renderer = renderDef;
-    engine::Renderer& renderer = *AddEngineSystems(runtime, systems);
-    if (!renderer.ok() && !options.headless) return 1;
-    engine::UIRenderPass uiPass(renderer);  // the canvases, drawn after the world
+    GameSessionDef def;
+    def.headless = options.headless;
+    def.renderer = true;  // headless runs draw only for screenshots
+    def.window = window ? window->window() : nullptr;
+    def.logToStdout = true;
+    def.dataDir = dataDir;
+    def.seed = options.seed;
+    def.services = std::move(settings.settings);
+    def.buildScene = buildScene;
+    GameSession session(std::move(def));
+    if (!session.ok()) return 1;
 
-    AppScriptHost host(runtime, &renderer, buildScene(runtime));
+    AppScriptHost host(session.runtime(), session.renderer(), session.hooks());
     std::unique_ptr<ScriptDriver> driver;
     if (!options.scriptFile.empty()) driver = std::make_unique<ScriptDriver>(std::move(script.commands), host);
 
-    const int code = options.headless ? LoopHeadless(runtime, driver.get()) : LoopWindowed(runtime, *window, driver.get());
-    runtime.scene().Clear();
-    engine::Prefs::Reset();
-    return code;
+    return options.headless ? LoopHeadless(session.runtime(), driver.get())
+                            : LoopWindowed(session.runtime(), *window, driver.get());
 }
 
 }  // namespace app

@@ -21,7 +21,8 @@ struct SceneHooks {
 /// Builds the scene's long-lived objects once the engine systems exist.
 using SceneBuilder = std::function<SceneHooks(engine::Runtime&)>;
 
-/// Returns the process exit code.
-int RunApp(const Options& options, const SceneBuilder& buildScene);
+/// Runs a game session as the options say; `buildScene` replaces the game's main scene (the engine
+/// sample), null runs the game. Returns the process exit code.
+int RunApp(const Options& options, const SceneBuilder& buildScene = {});
 
 }  // namespace app

@@ -6,22 +6,6 @@
 #include "app/game_app.h"
 #include "app/options.h"
 #include "app/script/script_driver.h"
-#include "engine/core/runtime.h"
-#include "game/level_dump.h"
-#include "app/main_scene.h"
-#include "game/register_game_components.h"
-
-namespace {
-
-app::SceneHooks BuildGame(engine::Runtime& runtime) {
-    RegisterGameComponents();
-    BuildMainScene(runtime.scene());
-    app::SceneHooks hooks;
-    hooks.dumpLevel = [](std::string& json) { return DumpCurrentLevelText(json); };
-    return hooks;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -30,5 +14,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "handhold: %s\n%s\n", parsed.error.c_str(), app::Usage());
         return app::kExitBadInput;
     }
-    return app::RunApp(*parsed.options, BuildGame);
+    return app::RunApp(*parsed.options);
 }

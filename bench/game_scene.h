@@ -1,13 +1,18 @@
-// The whole game scene for benchmarks: the main scene with the systems of a headless run (input,
-// physics, tweens, silent audio; no renderer) and the gameplay view opened on a level.
+// The whole game scene for benchmarks: a headless game session (no renderer, silent) with the gameplay
+// view opened on a level.
 #pragma once
 
 #include <memory>
 
 #include "engine/core/math.h"
-#include "engine/core/runtime.h"
 
 class GameController;
+namespace app {
+class GameSession;
+}
+namespace engine {
+class Runtime;
+}
 
 namespace bench {
 
@@ -26,11 +31,11 @@ public:
     void Down(engine::Vec2 world);
     void Move(engine::Vec2 world);
 
-    engine::Runtime& runtime() { return *runtime_; }
+    engine::Runtime& runtime();
     GameController& controller() const;
 
 private:
-    std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<app::GameSession> session_;
 };
 
 }  // namespace bench

@@ -5,28 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "audio/sound_manager.h"
 #include "character/hand_controller.h"
 #include "character/node.h"
 #include "character/player_controller.h"
 #include "engine/assets/resources.h"
-#include "engine/audio/audio_system.h"
-#include "engine/input/input.h"
-#include "engine/physics/physics_world.h"
-#include "engine/platform/services.h"
-#include "engine/prefs/prefs.h"
-#include "engine/register_engine_components.h"
-#include "engine/render/camera.h"
-#include "engine/tween/tween_manager.h"
 #include "game/game_controller.h"
 #include "game/game_manager.h"
 #include "game/level.h"
-#include "app/engine_systems.h"
-#include "app/main_scene.h"
-#include "game/register_game_components.h"
-#include "ui/loading_screen.h"
-#include "ui/rating/rate_controller.h"
-#include "ui/ui_hit_test.h"
 #include "ui/view_controller.h"
 
 namespace game_test {
@@ -89,33 +74,19 @@ void GameFixture::SetUp() {
     }
     engine::Resources::SetRoot(root_);
 
-    engine::Log::SetStdout(false);
-    listener_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view message, std::string_view) {
+    app::GameSessionDef def;
+    def.logListener = [this](engine::LogLevel level, std::string_view message, std::string_view) {
         log_.push_back({engine::Log::Frame(), level, std::string(message)});
-    });
-
-    ResetMainSceneReferences();
-    engine::Platform::Configure({});
-    engine::Prefs::Install(engine::PrefsStore::OpenInMemory());
-
-    runtime_ = std::make_unique<engine::Runtime>();
-    engine::RegisterEngineComponents();
-    RegisterGameComponents();
-    app::AddEngineSystems(*runtime_, {});
-    MainSceneDef def;
-    def.limitLengthTwoHands = kLimit;
-    def.loadSounds = false;
-    BuildMainScene(runtime_->scene(), def);
+    };
+    def.renderer = Draws();
+    def.scene.limitLengthTwoHands = kLimit;
+    def.scene.loadSounds = false;
+    session_ = std::make_unique<app::GameSession>(std::move(def));
 }
 
 void GameFixture::TearDown() {
-    runtime_.reset();
-    engine::Prefs::Reset();
-    engine::Log::DisableAllTraces();
-    engine::Log::RemoveListener(listener_);
-    engine::Log::SetStdout(true);
+    session_.reset();
     engine::Resources::SetRoot({});
-    UiHitTest::Reset();
     std::filesystem::remove_all(root_);
 }
 
@@ -126,12 +97,7 @@ void GameFixture::Write(const std::string& relative, const std::string& text) {
     engine::Resources::ClearCache();
 }
 
-void GameFixture::OpenGameplay(int levelNumber) {
-    Frames(1);
-    manager().SetCurrentPlayerLevel(levelNumber);
-    manager().GetViewController()->ShowGamePlay();
-    Frames(1);
-}
+void GameFixture::OpenGameplay(int levelNumber) { session_->OpenGameplay(levelNumber); }
 
 bool GameFixture::StartGame(int levelNumber) {
     OpenGameplay(levelNumber);
@@ -142,23 +108,6 @@ bool GameFixture::StartGame(int levelNumber) {
     return false;
 }
 
-void GameFixture::Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime_->Frame(1.0 / 60.0);
-}
-
-namespace {
-
-engine::Vec2 ToScreen(engine::Vec2 world) { return engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0}); }
-
-}  // namespace
-
-void GameFixture::Down(engine::Vec2 world) {
-    engine::Input::QueueEvent({engine::PointerEventType::Down, ToScreen(world), 0});
-}
-void GameFixture::Move(engine::Vec2 world) {
-    engine::Input::QueueEvent({engine::PointerEventType::Move, ToScreen(world), 0});
-}
-void GameFixture::Up() { engine::Input::QueueEvent({engine::PointerEventType::Up, engine::Input::mousePosition(), 0}); }
 
 GameController& GameFixture::controller() const { return *GameController::Instance; }
 GameManager& GameFixture::manager() const { return *GameManager::Instance(); }

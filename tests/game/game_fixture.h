@@ -12,6 +12,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "app/game_session.h"
 #include "engine/core/runtime.h"
 
 class GameController;
@@ -69,12 +70,12 @@ protected:
     bool StartGame(int level);
     /// As StartGame, for a level that may not load.
     void OpenGameplay(int level);
-    void Frames(int n);
+    void Frames(int n) { session_->Frames(n); }
 
     /// The pointer, at world coordinates through the game camera; each takes effect next frame.
-    void Down(engine::Vec2 world);
-    void Move(engine::Vec2 world);
-    void Up();
+    void Down(engine::Vec2 world) { session_->Down(world); }
+    void Move(engine::Vec2 world) { session_->Move(world); }
+    void Up() { session_->Up(); }
 
     GameController& controller() const;
     GameManager& manager() const;
@@ -90,7 +91,11 @@ protected:
     int Count(const std::string& text) const { return static_cast<int>(FramesOf(text).size()); }
     std::vector<std::string> Errors() const;
 
-    std::unique_ptr<engine::Runtime> runtime_;
+    /// Whether the session draws (offscreen, with the UI pass); the screens fixture says yes.
+    virtual bool Draws() const { return false; }
+    engine::Runtime& runtime() { return session_->runtime(); }
+
+    std::unique_ptr<app::GameSession> session_;
     std::filesystem::path root_;
     std::vector<LoggedLine> log_;
     int listener_ = 0;

@@ -19,7 +19,7 @@ protected:
         ScreensFixture::SetUp();
         engine::Log::EnableTrace("audio");
         Frames(1);
-        engine::Object* o = runtime_->scene().CreateObject("ButtonTest", &views().object());
+        engine::Object* o = runtime().scene().CreateObject("ButtonTest", &views().object());
         o->AddComponent<engine::RectTransform>()->Pin({0.5f, 0.5f}, {0, 0}, {300, 150});
         o->AddComponent<engine::Image>();
         button = o->AddComponent<BaseButton>();

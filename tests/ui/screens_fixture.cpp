@@ -8,7 +8,6 @@
 #include "engine/audio/audio_clip_library.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui.h"
-#include "engine/ui/ui_render_pass.h"
 #include "game/game_controller.h"
 #include "game/game_manager.h"
 #include "ui/gameplay/gameplay_view.h"
@@ -31,16 +30,7 @@ void ScreensFixture::SetUp() {
     sm->musicGamePlay.Set(engine::LoadAudioClip("Sounds/Music/gameplay"));
     sm->musicHomeScreen.Set(engine::LoadAudioClip("Sounds/Music/home_screen"));
     sm->musicLevelSelect.Set(engine::LoadAudioClip("Sounds/Music/level_select"));
-
-    runtime_->AddSystem(std::make_unique<engine::UIInput>());
-    renderer_ = &runtime_->AddSystem(std::make_unique<engine::Renderer>(runtime_->scene(), engine::RendererDef{}));
-    ASSERT_TRUE(renderer_->ok());
-    pass_ = std::make_unique<engine::UIRenderPass>(*renderer_);
-}
-
-void ScreensFixture::TearDown() {
-    pass_.reset();
-    GameFixture::TearDown();
+    ASSERT_TRUE(renderer() && renderer()->ok());
 }
 
 void ScreensFixture::Play(int number) {
@@ -61,8 +51,8 @@ engine::Raster ScreensFixture::Screenshot(const std::string& file) {
     const char* dir = std::getenv("HANDHOLD_SCREENSHOT_DIR");
     const fs::path folder = dir && *dir ? fs::path(dir) : fs::temp_directory_path();
     fs::create_directories(folder);
-    EXPECT_TRUE(renderer_->RequestScreenshot((folder / file).string()));
-    return renderer_->ReadPixels();
+    EXPECT_TRUE(renderer()->RequestScreenshot((folder / file).string()));
+    return renderer()->ReadPixels();
 }
 
 void ScreensFixture::WinLevel() {

@@ -1,5 +1,5 @@
-// The game's main scene with its screens, headless, with the UI input, the renderer and the UI pass
-// added, the shipped levels and sounds, and helpers to tap buttons by name and take screenshots.
+// The game's main scene with its screens, headless, drawing offscreen with the UI pass, with the
+// shipped levels and sounds, and helpers to tap buttons by name and take screenshots.
 #pragma once
 
 #include <memory>
@@ -8,7 +8,6 @@
 #include "engine/render/raster.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui.h"
-#include "engine/ui/ui_render_pass.h"
 #include "tests/game/game_fixture.h"
 #include "ui/gameplay/gameplay_view.h"
 #include "ui/gameplay/popup_revive.h"
@@ -22,7 +21,7 @@ namespace screens_test {
 class ScreensFixture : public game_test::GameFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
+    bool Draws() const override { return true; }
 
     /// Runs the first frame, then ends the loading screen at once on level `number`.
     void Play(int number = 1);
@@ -42,9 +41,7 @@ protected:
     PopupWin& popupWin() const;
     PopupRevive& popupRevive() const;
     LoadingScreen& loading() const;
-
-    engine::Renderer* renderer_ = nullptr;
-    std::unique_ptr<engine::UIRenderPass> pass_;
+    engine::Renderer* renderer() const { return session_->renderer(); }
 };
 
 }  // namespace screens_test

@@ -1,47 +1,24 @@
 #include "tools/level_tools/tool_session.h"
 
-#include "engine/audio/audio_system.h"
+#include "app/game_session.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
-#include "engine/input/input.h"
-#include "engine/physics/physics_world.h"
-#include "engine/platform/services.h"
-#include "engine/prefs/prefs.h"
-#include "engine/register_engine_components.h"
-#include "engine/render/renderer.h"
-#include "engine/tween/tween_manager.h"
 #include "game/game_controller.h"
-#include "game/game_manager.h"
 #include "game/level.h"
 #include "game/level_loader.h"
-#include "app/engine_systems.h"
-#include "app/main_scene.h"
-#include "game/register_game_components.h"
-#include "ui/view_controller.h"
 
 ToolSession::ToolSession(const ToolSessionDef& def) {
     // The tools print their own report; the game's log lines would only bury it.
-    engine::Log::SetStdout(false);
-    engine::Platform::Configure({});
-    engine::Prefs::Install(engine::PrefsStore::OpenInMemory());
-    runtime_ = std::make_unique<engine::Runtime>();
-    engine::RegisterEngineComponents();
-    RegisterGameComponents();
-    app::EngineSystemsDef systems;
-    if (def.render) systems.renderer = engine::RendererDef{};
-    renderer_ = app::AddEngineSystems(*runtime_, systems);
-    MainSceneDef scene;
-    scene.loadSounds = false;
-    BuildMainScene(runtime_->scene(), scene);
+    app::GameSessionDef session;
+    session.renderer = def.render;
+    session.scene.loadSounds = false;
+    session_ = std::make_unique<app::GameSession>(std::move(session));
 }
 
-ToolSession::~ToolSession() {
-    runtime_->scene().Clear();
-    runtime_.reset();
-    engine::Prefs::Reset();
-    engine::Log::SetStdout(true);
-}
+ToolSession::~ToolSession() = default;
+
+engine::Renderer* ToolSession::renderer() const { return session_->renderer(); }
 
 GameController& ToolSession::controller() const { return *GameController::Instance; }
 
@@ -61,19 +38,12 @@ Level* ToolSession::LoadCopy(int number, std::vector<std::string>& errors) {
 }
 
 void ToolSession::Unload(Level* level) {
-    if (level) runtime_->scene().DestroyImmediate(&level->object());
+    if (level) session_->runtime().scene().DestroyImmediate(&level->object());
 }
 
 Level* ToolSession::Play(int number, std::vector<std::string>& errors) {
-    CollectErrors(errors, [&] {
-        Frames(1);  // the controller's first frame comes before any level, as in the game
-        GameManager::Instance()->SetCurrentPlayerLevel(number);
-        GameManager::Instance()->GetViewController()->ShowGamePlay();
-        Frames(1);
-    });
+    CollectErrors(errors, [&] { session_->OpenGameplay(number); });
     return controller().GetCurrentLevel();
 }
 
-void ToolSession::Frames(int count) {
-    for (int i = 0; i < count; ++i) runtime_->Frame(1.0 / 60.0);
-}
+void ToolSession::Frames(int count) { session_->Frames(count); }

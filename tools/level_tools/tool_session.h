@@ -1,14 +1,16 @@
-// A headless copy of the game for the level tools: the engine systems, the game's components and the
-// real main scene, with an in-memory preference store, no sound and the log kept off standard output.
+// A headless copy of the game for the level tools: a game session with an in-memory preference store,
+// no sound and the log kept off standard output.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace app {
+class GameSession;
+}
 namespace engine {
 class Renderer;
-class Runtime;
 }  // namespace engine
 class GameController;
 class Level;
@@ -29,7 +31,7 @@ public:
     /// The main scene's game controller, holding the gameplay tuning.
     GameController& controller() const;
     /// Null unless the def asked for it.
-    engine::Renderer* renderer() const { return renderer_; }
+    engine::Renderer* renderer() const;
 
     /// A new copy of level `number` through the game's level loader, or null. `errors` receives every
     /// error line logged meanwhile, as logged (the loader's lines and its closing line).
@@ -47,6 +49,5 @@ private:
     template <class Step>
     void CollectErrors(std::vector<std::string>& errors, Step&& step);
 
-    std::unique_ptr<engine::Runtime> runtime_;
-    engine::Renderer* renderer_ = nullptr;
+    std::unique_ptr<app::GameSession> session_;
 };
