@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ads/ads_setup.h"
 #include "audio/sound_manager.h"
 #include "engine/assets/json_field_reader.h"
 #include "engine/assets/resources.h"
@@ -85,6 +86,7 @@ void ResetMainSceneReferences() {
     RateController::instance.Reset();
     UiHitTest::Reset();
     LoadingScreen::isLoadingComplete = false;
+    ResetAds();
 }
 
 void BuildMainScene(engine::Scene& scene) { BuildMainScene(scene, MainSceneDef{}); }
@@ -133,7 +135,9 @@ void BuildMainScene(engine::Scene& scene, const MainSceneDef& def) {
     engine::Object* rating = Inactive(scene, "RateController");
     rating->AddComponent<RateController>();
 
-    for (engine::Object* root : {cameraObject, soundObject, ui, managerObject, controllerObject, rating}) {
-        root->SetActive(true);
+    engine::Object* ads = def.ads ? BuildAds(scene) : nullptr;
+
+    for (engine::Object* root : {cameraObject, soundObject, ui, managerObject, controllerObject, rating, ads}) {
+        if (root) root->SetActive(true);
     }
 }

@@ -1,5 +1,6 @@
 #include "services/ad_stand_ins.h"
 
+#include "engine/core/runtime.h"
 #include "services/consent_sdk.h"
 #include "services/full_screen_ads.h"
 #include "services/mediation_sdk.h"
@@ -10,6 +11,8 @@ namespace services {
 void AdStandInsTick::EndFrame() {
     FullScreenAds::Get().Tick();
     Network2Sdk::Get().Tick();
+    const bool focused = !engine::Runtime::HasCurrent() || engine::Runtime::Current().hasFocus();
+    if (!focused && FullScreenAds::Get().IsUp() && redraw) redraw();
 }
 
 void ResetAdStandIns() {

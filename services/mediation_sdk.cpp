@@ -1,6 +1,7 @@
 #include "services/mediation_sdk.h"
 
 #include <string>
+#include <utility>
 
 #include "services/ad_overlays.h"
 #include "services/ad_trace.h"
@@ -40,6 +41,7 @@ void MediationSdk::Reset() {
     onBannerLoadFailed.Clear();
     started_ = interLoading_ = interReady_ = rewardedLoading_ = rewardedReady_ = false;
     bannerLoaded_ = bannerWanted_ = bannerShown_ = false;
+    interLoadQueued_ = bannerLoadQueued_ = false;
     interLoadsFailed_ = 0;
 }
 
@@ -62,6 +64,9 @@ void MediationSdk::Init(const std::string& appKey) {
         Trace("sdk", "init-completed");
         onInitCompleted.Raise();
         LoadRewarded();
+        // Loads asked for before the start begin now, as the real SDK queues them.
+        if (std::exchange(interLoadQueued_, false)) LoadInterstitial();
+        if (std::exchange(bannerLoadQueued_, false)) LoadBanner(bannerPosition_);
     });
 }
 
@@ -75,7 +80,11 @@ void MediationSdk::ReportImpression(const AdInfo& ad) {
 
 void MediationSdk::LoadInterstitial() {
     Trace(kInterstitialUnit, "load");
-    if (!started_ || interLoading_ || interReady_) return;
+    if (!started_) {
+        interLoadQueued_ = true;
+        return;
+    }
+    if (interLoading_ || interReady_) return;
     interLoading_ = true;
     Later(Settings().interstitial.loadLatency, [this] {
         interLoading_ = false;
@@ -211,7 +220,10 @@ void MediationSdk::ShowRewarded() {
 void MediationSdk::LoadBanner(MediationBannerPosition position) {
     Trace(kBannerUnit, "load", position == MediationBannerPosition::Top ? "top" : "bottom");
     bannerPosition_ = position;
-    if (!started_) return;
+    if (!started_) {
+        bannerLoadQueued_ = true;
+        return;
+    }
     Later(Settings().banner.loadLatency, [this] {
         if (!Settings().banner.fill) {
             Trace(kBannerUnit, "failed", "No fill");

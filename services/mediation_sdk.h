@@ -88,6 +88,7 @@ private:
     void ShowBannerIfWanted();
 
     bool started_ = false;
+    bool interLoadQueued_ = false, bannerLoadQueued_ = false;
     bool interLoading_ = false, interReady_ = false;
     int interLoadsFailed_ = 0;
     bool rewardedLoading_ = false, rewardedReady_ = false;
