@@ -44,7 +44,6 @@ void ResetAds() {
     PrivateAdManager::InstallFront(nullptr);
     QuillorySDK::AdLinks::appOpenCheck = nullptr;
     QuillorySDK::AdLinks::highestLevel = nullptr;
-    QuillorySDK::AdLinks::SetCheckAOA(false);
     QuillorySDK::MediationManager::ResetStatics();
     CollapsibleBanner::ResetStatics();
     AppOpenAdManager::ResetInstance();

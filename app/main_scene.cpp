@@ -15,7 +15,10 @@
 #include "engine/render/camera.h"
 #include "game/game_controller.h"
 #include "game/game_manager.h"
+#include "game/game_tuning.h"
 #include "game/level_loader.h"
+#include "sdk/analytics/analytics_manager.h"
+#include "sdk/analytics/sdk_manager.h"
 #include "ui/camera_scale.h"
 #include "ui/fade_scene.h"
 #include "ui/gameplay/gameplay_view.h"
@@ -86,6 +89,8 @@ void ResetMainSceneReferences() {
     RateController::instance.Reset();
     UiHitTest::Reset();
     LoadingScreen::isLoadingComplete = false;
+    QuillorySDK::AnalyticsManager::ResetStatics();
+    QuillorySDK::SDKManager::ResetStatics();
     ResetAds();
 }
 
@@ -94,7 +99,7 @@ void BuildMainScene(engine::Scene& scene) { BuildMainScene(scene, MainSceneDef{}
 void BuildMainScene(engine::Scene& scene, const MainSceneDef& def) {
     engine::Object* cameraObject = Inactive(scene, "Main Camera");
     cameraObject->SetTag("MainCamera");
-    cameraObject->transform().SetPosition({0, 0, -10});
+    cameraObject->transform().SetPosition(kDefaultCameraPosition);
     cameraObject->AddComponent<engine::Camera>()->orthographicSize = def.cameraSize;
     // A narrower screen widens the view from this same size, so a level's width always shows.
     cameraObject->AddComponent<CameraScale>()->sizeCameraDefault = def.cameraSize;
@@ -135,9 +140,14 @@ void BuildMainScene(engine::Scene& scene, const MainSceneDef& def) {
     engine::Object* rating = Inactive(scene, "RateController");
     rating->AddComponent<RateController>();
 
+    // The SDK managers: the attribution and game-analytics start, then remote config and analytics.
+    engine::Object* sdk = Inactive(scene, "SDKManager");
+    sdk->AddComponent<QuillorySDK::SDKManager>();
+    engine::Object* analytics = Inactive(scene, "AnalyticsManager");
+    analytics->AddComponent<QuillorySDK::AnalyticsManager>();
     engine::Object* ads = def.ads ? BuildAds(scene) : nullptr;
 
-    for (engine::Object* root : {cameraObject, soundObject, ui, managerObject, controllerObject, rating, ads}) {
+    for (engine::Object* root : {cameraObject, soundObject, ui, managerObject, controllerObject, rating, sdk, analytics, ads}) {
         if (root) root->SetActive(true);
     }
 }

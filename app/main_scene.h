@@ -29,7 +29,7 @@ struct MainSceneDef {
 
 /// Creates the main scene's objects in `scene`, each with its fields set before its creation step
 /// runs, in the order the creation steps rely on: the camera, the sound manager, the screens, the app
-/// manager, the game controller (with the level loader) and the rating controller. The effect
+/// manager, the game controller (with the level loader), the rating controller and the SDK managers. The effect
 /// templates sit under an inactive "Templates" object. Registers nothing: call RegisterGameComponents()
 /// first (it also bakes the character's pictures the prefabs name).
 void BuildMainScene(engine::Scene& scene, const MainSceneDef& def);

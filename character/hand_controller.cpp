@@ -11,7 +11,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/resource_library.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/game_controller.h"
+#include "game/game_tuning.h"
 
 void HandController::Fields(engine::FieldVisitor& v) {
     engine::Field(v, "HandMode", HandMode);
@@ -26,7 +26,7 @@ void HandController::Fields(engine::FieldVisitor& v) {
 
 void HandController::Start() {
     render = object().GetComponentInChildren<engine::SpriteRenderer>();
-    if (GameController* game = GameController::Instance.Get()) velocity = game->GetHandVelocity();
+    velocity = CurrentTuning().handVelocity;
     if (render) initHandScale = render->transform().localScale();
     rigidbody = object().GetComponent<engine::Rigidbody2D>();
     animation = object().GetComponent<engine::ClipAnimation>();
@@ -39,8 +39,9 @@ void HandController::Start() {
 void HandController::LateUpdate() {
     Node* node = currentNode.Get();
     if (!node || !node->HasHand()) return;
-    const GameController* game = GameController::Instance.Get();
-    const PlayerController* player = game ? game->currentPlayerController.Get() : nullptr;
+    // The hand's own character, which is the level's current one.
+    const engine::Object* character = object().parent();
+    const PlayerController* player = character ? character->GetComponent<PlayerController>() : nullptr;
     if (!player || !player->IsDropping()) SetHandToCurrentNodePos();
 }
 

@@ -1,8 +1,6 @@
 // The character's per-frame grading of its arms, its head and its trap-hit state.
 #include "character/player_controller.h"
 
-#include <limits>
-
 #include "audio/sound_manager.h"
 #include "character/animation_head.h"
 #include "character/hand_controller.h"
@@ -11,7 +9,7 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/edge_collider2d.h"
 #include "engine/render/line_renderer.h"
-#include "game/game_controller.h"
+#include "game/game_tuning.h"
 
 void PlayerController::Fields(engine::FieldVisitor& v) {
     engine::Field(v, "leftHand", leftHand);
@@ -64,9 +62,7 @@ void PlayerController::Update() {
 }
 
 float PlayerController::ArmLimit() const {
-    // Without a game controller (a level shown by a tool) nothing is out of reach.
-    const GameController* game = GameController::Instance.Get();
-    return game ? game->GetLimitArmLength() : std::numeric_limits<float>::infinity();
+    return CurrentArmLimit();
 }
 
 void PlayerController::CheckOverLimit() {

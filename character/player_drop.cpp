@@ -7,7 +7,7 @@
 #include "character/node.h"
 #include "character/player_controller.h"
 #include "engine/core/engine.h"
-#include "game/game_controller.h"
+#include "game/game_tuning.h"
 #include "game/level.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/hinge_joint2d.h"
@@ -47,9 +47,7 @@ void PlayerController::DropCharacter() {
     SetHandKinematic(false, 5);
     EnableBoxCollider(true);
     FixLeg();
-    if (GameController* game = GameController::Instance.Get()) {
-        if (Level* level = game->GetCurrentLevel()) level->CheckEnd();
-    }
+    if (Level* level = Level::Current()) level->CheckEnd();
     SoundManager* sound = SoundManager::Instance();
     sound->PlaySFX(sound->dropHandSound, 1);
 }
@@ -64,8 +62,7 @@ void PlayerController::CheckAutoReleaseHand() {
 
 engine::Routine PlayerController::DelayDropCharacter() {
     isDropping = true;
-    const GameController* game = GameController::Instance.Get();
-    co_await engine::WaitSeconds{game ? game->GetDelayAtNodeFinish() : 1.5f};
+    co_await engine::WaitSeconds{CurrentTuning().delayAtNodeFinish};
     DropCharacter();
 }
 

@@ -1,5 +1,6 @@
 // The one gameplay controller: touch input to hand moves, level loading, the trap-hit input block,
-// the revive, the end of a game and the ways out of a finished level. Holds the gameplay tuning.
+// the revive, the end of a game and the ways out of a finished level. Holds the gameplay tuning
+// (game_tuning.h), which other folders read without this header.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/routine/routine.h"
+#include "game/game_tuning.h"
 
 namespace engine {
 class Object;
@@ -19,38 +21,14 @@ class Trap;
 class GameplayView;
 class FadeScene;
 
-class GameController : public engine::Component {
+/// The tuning values (GameTuning) are its scene fields, under their own names.
+class GameController : public engine::Component, public GameTuning {
     ENGINE_COMPONENT(GameController)
 
     /// The controller; set when it is created. Reset it in tests with `Instance.Reset()`.
     static inline engine::Handle<GameController> Instance;
 
     engine::Handle<HandController> leftHandController, rightHandController;
-    /// Number of levels; the highest level number.
-    int32_t maxLevel = 50;
-    /// Follow rate of a dragged hand toward its drag point, 1/s.
-    float handVelocity = 8;
-    /// Base arm limit, world units: the greatest distance between the hands while one is dragged.
-    /// Scene data with no meaningful default; the main scene sets it to the character's reach.
-    float limitLengthTwoHands = 0;
-    /// Seconds of a released hand's glide onto its grab node.
-    float timeAutoMoveHand = 0.2f;
-    /// Greatest distance from the dragged hand to a highlightable node, world units.
-    float focusDistance = 1;
-    /// Slack over the arm limit for the other hand's distance to a highlighted node, world units.
-    float deltaFocusLimit = 0.2f;
-    /// Seconds from the start of a fall to the loss.
-    float delayCheckingLose = 1.5f;
-    /// Seconds of the grab nodes' fade-out at the end of a game.
-    float timeHideNodes = 1;
-    /// Seconds from entering the win box to the end of the game.
-    float delayAtWinBox = 1;
-    /// Seconds the character hangs on two finish nodes before it drops.
-    float delayAtNodeFinish = 1.5f;
-    /// Seconds of the revive popup's countdown.
-    float timeShowRevive = 5;
-    /// Seconds before the revive popup can be declined.
-    float timeCanCloseRevive = 2.5f;
     engine::Handle<GameplayView> gameplayView;
     /// Effect templates copied under the current level's root by traps and items.
     engine::Handle<engine::Object> trapHitVfx;
@@ -65,7 +43,7 @@ class GameController : public engine::Component {
     engine::Handle<HandController> otherHandController;
     engine::Handle<Level> currentLevel;
     engine::Handle<PlayerController> currentPlayerController;
-    engine::Vec3 defaultCameraPosition;
+    engine::Vec3 defaultCameraPosition = kDefaultCameraPosition;
     bool isMouseDown = false;
     bool isLoadLevelDone = false;
     bool isHandlingHitTrap = false;
@@ -81,6 +59,8 @@ class GameController : public engine::Component {
     /// Loads level `GameManager::Instance()->GetCurrentPlayLevel()` and makes it playable; logs
     /// "Level <N> loaded" as its last step. A level that cannot be loaded leaves no level playable.
     void LoadLevel();
+    /// Destroys the current level's object at once; every way out of a level goes through here.
+    void UnloadCurrentLevel();
     /// A trap has struck: input is blocked; a TrapAnim trap hides the character.
     void TrapHandler(Trap* trap);
     /// Puts the character back into play after a revive and doubles the arm limit.
@@ -134,8 +114,6 @@ class GameController : public engine::Component {
     engine::Vec3 GetMousePosition() const;
 
 private:
-    /// Destroys the current level's object at once.
-    void UnloadCurrentLevel();
     /// True while touches may move hands (the gate of the per-frame tick).
     bool InputOpen() const;
 };

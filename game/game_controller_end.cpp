@@ -49,7 +49,7 @@ engine::Routine GameController::ShowPopupWin() {
     GameManager* gm = GameManager::Instance();
     gm->CheckUnlockNextLevel();
     const Level* level = currentLevel.Get();
-    if (GameplayView* view = gameplayView.Get()) view->ShowPopupWin(level ? level->GetTargetPosition() : engine::Vec3{0, 0, -10});
+    if (GameplayView* view = gameplayView.Get()) view->ShowPopupWin(level ? level->GetTargetPosition() : kDefaultCameraPosition);
     TrackingUtils::PushWinLevelAnalytics(gm->GetCurrentPlayLevel());
     if (RateController* rc = RateController::instance.Get()) rc->CheckLevelToShowRatePopup(gm->GetCurrentPlayLevel());
 }

@@ -85,9 +85,8 @@ void Level::DropHand(HandController* handController) {
     }
     if (isHint && handController->GetCurrentNode() != focus) OnHint();
     handController->SetCurrentNode(focus);
-    const GameController* gc = GameController::Instance.Get();
     engine::Handle<Level> self(this);
-    handController->MoveTarget(PositionOf(*focus), gc ? gc->GetTimeAutoMoveHand() : 0.2f, [self](Node* node) {
+    handController->MoveTarget(PositionOf(*focus), CurrentTuning().timeAutoMoveHand, [self](Node* node) {
         if (Level* level = self.Get()) level->CheckAutoReleaseHands(node);
     });
     if (Node* held = handController->GetCurrentNode()) held->SetHasHand(true);
@@ -115,8 +114,7 @@ void Level::PlayEndingFeature(Result result) {
 }
 
 void Level::HideAllNode() {
-    const GameController* gc = GameController::Instance.Get();
-    const float time = gc ? gc->GetTimeHideNodes() : 1.0f;
+    const float time = CurrentTuning().timeHideNodes;
     for (const auto& h : listNodes) {
         if (Node* n = h.Get()) n->Fadeout(time);
     }
@@ -156,5 +154,10 @@ void Level::HideSpriteItemCollect() {
 
 engine::Vec3 Level::GetTargetPosition() const {
     if (const engine::Object* t = targetPosition.Get()) return t->transform().position();
-    return {0, 0, -10};
+    return kDefaultCameraPosition;
+}
+
+Level* Level::Current() {
+    const GameController* gc = GameController::Instance.Get();
+    return gc ? gc->GetCurrentLevel() : nullptr;
 }

@@ -33,6 +33,10 @@ class HandTutorial;
 class Level : public engine::Component {
     ENGINE_COMPONENT(Level)
 
+    /// The level being played (GameController.GetCurrentLevel()), or null when none is loaded or no
+    /// controller exists: the one way code outside the controller reaches it.
+    static Level* Current();
+
     // Asset fields.
     engine::Handle<PlayerController> playerController;  ///< required
     std::string title;

@@ -12,6 +12,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/render/sprite_renderer.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ constexpr const char* kHead = R"({
 
 /// A throw-away assets folder holding the head skeleton.
 struct HeadAssets {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "handhold_anim_bench";
+    testsupport::TempDir dir;
+    std::filesystem::path root = dir.path();
     HeadAssets() {
         std::filesystem::create_directories(root / "Skeletons");
         std::ofstream(root / "Skeletons/Head.json") << kHead;
@@ -47,7 +49,6 @@ struct HeadAssets {
     ~HeadAssets() {
         ClearSkeletonDataCache();
         Resources::SetRoot({});
-        std::filesystem::remove_all(root);
     }
 };
 

@@ -1,94 +1,52 @@
 #include "sdk/mediation/ad_links.h"
 
-#include <cstring>
 #include <utility>
 
-#include "engine/core/log.h"
-#include "engine/prefs/prefs.h"
-#include "sdk/common/qx_config.h"
-#include "services/sdk_event.h"
+#include "sdk/analytics/analytics_manager.h"
+#include "sdk/analytics/sdk_manager.h"
+#include "sdk/remote_config/qx_data.h"
+#include "services/services.h"
 
 namespace QuillorySDK {
-namespace {
 
-// Until the remote-config half is wired in: the stored copy, else these shipped defaults.
-struct Default {
-    const char* key;
-    int value;
-};
-constexpr Default kDefaults[] = {{"ads_interval", 90},      {"resume_ads", 1},
-                                 {"show_collap_ad", 0},     {"time_reload_collap_ad", 30},
-                                 {"show_open_ads", 1},      {"show_open_ads_first_open", 0},
-                                 {"show_inter_startplaying", 0}};
+int AdLinks::GetIntData(const char* key) { return QX_Data::GetIntData(key); }
+bool AdLinks::GetBoolData(const char* key) { return QX_Data::GetBoolData(key); }
+int AdLinks::AFInterDisplayedTime() { return QX_Data::GetAFInterDisplayedTime(); }
+void AdLinks::SetAFInterDisplayedTime(int count) { QX_Data::SetAFInterDisplayedTime(count); }
+bool AdLinks::MediationEnableAd() { return QX_Data::GetMediationEnableAd(); }
 
-int DefaultOf(const char* key) {
-    for (const Default& d : kDefaults) {
-        if (std::strcmp(d.key, key) == 0) return d.value;
-    }
-    return 0;
+void AdLinks::PushAFEvent(const std::string& name) { SDKManager::PushAFEvent(name); }
+
+bool AdLinks::AnalyticsIsReady() { return AnalyticsManager::IsReady(); }
+
+int AdLinks::OnAnalyticsReady(std::function<void()> handler) {
+    return AnalyticsManager::onAnalyticsInitSuccess.Subscribe(std::move(handler));
 }
 
-std::string Text(const AdParameters& parameters) {
-    std::string out;
-    for (const AdParameter& p : parameters) {
-        out += (out.empty() ? "" : ", ") + p.name + "=";
-        if (const auto* text = std::get_if<std::string>(&p.value)) {
-            out += *text;
-        } else {
-            out += std::to_string(std::get<double>(p.value));
-        }
-    }
-    return "{" + out + "}";
-}
-
-services::SdkEvent<>& AnalyticsReady() {
-    static services::SdkEvent<> e;
-    return e;
-}
-
-}  // namespace
-
-int AdLinks::GetIntData(const char* key) {
-    return static_cast<int>(engine::Prefs::Get().GetInt(key, DefaultOf(key)));
-}
-
-bool AdLinks::GetBoolData(const char* key) { return GetIntData(key) == 1; }
-
-int AdLinks::AFInterDisplayedTime() {
-    return static_cast<int>(engine::Prefs::Get().GetInt(QX_Config::AF_INTER_DISPLAYED_TIMES, 0));
-}
-
-void AdLinks::SetAFInterDisplayedTime(int count) {
-    engine::Prefs::Get().SetInt(QX_Config::AF_INTER_DISPLAYED_TIMES, count);
-}
-
-bool AdLinks::MediationEnableAd() { return engine::Prefs::Get().GetInt(QX_Config::MEDIATION_ENABLE_AD, 1) == 1; }
-
-void AdLinks::PushAFEvent(const std::string& name) { engine::Log::Trace(engine::TraceChannel::Analytics, "af " + name); }
-
-bool AdLinks::AnalyticsIsReady() { return true; }
-
-int AdLinks::OnAnalyticsReady(std::function<void()> handler) { return AnalyticsReady().Add(std::move(handler)); }
-
-void AdLinks::RemoveAnalyticsReady(int id) { AnalyticsReady().Remove(id); }
+void AdLinks::RemoveAnalyticsReady(int id) { AnalyticsManager::onAnalyticsInitSuccess.Unsubscribe(id); }
 
 void AdLinks::LogAnalyticsEvent(const std::string& name, const AdParameters& parameters) {
-    engine::Log::Trace(engine::TraceChannel::Analytics, "analytics " + name + " " + Text(parameters));
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogEvent(name, parameters);
 }
 
 void AdLinks::LogAdRevenue(const std::string& network, const std::string& networkType, double revenue,
-                           const std::string& currency, const std::map<std::string, std::string>&) {
-    engine::Log::Trace(engine::TraceChannel::Analytics,
-                       "revenue " + network + " " + networkType + " " + std::to_string(revenue) + " " + currency);
+                           const std::string& currency, const std::map<std::string, std::string>& values) {
+    services::Services::Get().attribution().LogAdRevenue(network, networkType, revenue, currency, values);
 }
 
-namespace {
-bool g_isCheckAOA = false;
-}  // namespace
+bool AdLinks::IsCheckAOA() {
+    const AnalyticsManager* analytics = AnalyticsManager::Instance();
+    return analytics && analytics->isCheckAOA;
+}
 
-bool AdLinks::IsCheckAOA() { return g_isCheckAOA; }
-void AdLinks::SetCheckAOA(bool checked) { g_isCheckAOA = checked; }
-bool AdLinks::IsGetRemoteConfig() { return true; }
+void AdLinks::SetCheckAOA(bool checked) {
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->isCheckAOA = checked;
+}
+
+bool AdLinks::IsGetRemoteConfig() {
+    const AnalyticsManager* analytics = AnalyticsManager::Instance();
+    return analytics && analytics->isGetRemoteConfig;
+}
 
 void AdLinks::CheckAOARemoteConfig() {
     if (appOpenCheck) appOpenCheck();

@@ -7,16 +7,11 @@
 #include <string>
 #include <vector>
 
-#include <variant>
+#include "services/analytics_service.h"
 
 namespace QuillorySDK {
 
-/// One analytics event parameter: a text or a number.
-struct AdParameter {
-    std::string name;
-    std::variant<std::string, double> value;
-};
-using AdParameters = std::vector<AdParameter>;
+using AdParameters = std::vector<services::AnalyticsParameter>;
 
 struct AdLinks {
     /// Remote values (the stored copy, else the shipped default).
@@ -31,7 +26,7 @@ struct AdLinks {
     static void PushAFEvent(const std::string& name);
     /// The analytics service can take events.
     static bool AnalyticsIsReady();
-    /// `handler` once analytics becomes ready; returns an id for RemoveAnalyticsReady.
+    /// `handler` when analytics becomes ready; returns an id for RemoveAnalyticsReady.
     static int OnAnalyticsReady(std::function<void()> handler);
     static void RemoveAnalyticsReady(int id);
     static void LogAnalyticsEvent(const std::string& name, const AdParameters& parameters);
@@ -39,12 +34,13 @@ struct AdLinks {
     static void LogAdRevenue(const std::string& network, const std::string& networkType, double revenue,
                              const std::string& currency, const std::map<std::string, std::string>& values);
 
-    /// The app-open check has run its decision.
+    /// The app-open check has run its decision (the analytics manager's flag).
     static bool IsCheckAOA();
     static void SetCheckAOA(bool checked);
     /// This launch's remote read has finished.
     static bool IsGetRemoteConfig();
-    /// Runs the app-open check (installed by the game; nothing when none is).
+    /// The analytics manager's app-open check: runs `appOpenCheck` (the game's app-open decision,
+    /// installed by the game; nothing when none is).
     static void CheckAOARemoteConfig();
     static inline std::function<void()> appOpenCheck;
 

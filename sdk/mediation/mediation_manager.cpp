@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "sdk/analytics/analytics_manager.h"
 #include "sdk/common/qx_config.h"
 #include "sdk/common/qx_utils.h"
 #include "sdk/mediation/banner.h"
@@ -54,7 +55,9 @@ void MediationManager::Init() {
     initHandler_ = sdk.onInitCompleted.Add([] { QX_Utils::Log("Init Mediation Completed"); });
     InitializeMediation();
     QX_Utils::Log(std::string("AOA check mediation:") + TrueFalse(AdLinks::IsCheckAOA()));
-    if (!AdLinks::IsCheckAOA()) AdLinks::CheckAOARemoteConfig();
+    if (!AdLinks::IsCheckAOA()) {
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->CheckAOARemoteConfig();
+    }
 }
 
 void MediationManager::InitializeMediation() {
@@ -122,7 +125,7 @@ void MediationManager::OnAnalyticsInitSuccess() {
 void MediationManager::ToggleIsShowingAds(bool isShowing) {
     if (isShowing == isShowingAds_) return;
     isShowingAds_ = isShowing;
-    if (onAdsStateChange.HasHandlers()) onAdsStateChange.Raise(isShowing);
+    if (onAdsStateChange.HasSubscribers()) onAdsStateChange.Invoke(isShowing);
 }
 
 void MediationManager::ShowInterstitials(bool isResume, std::function<void(bool)> callBack) {

@@ -10,10 +10,10 @@
 
 #include "engine/core/handle.h"
 #include "engine/routine/routine.h"
+#include "sdk/common/qx_event.h"
 #include "sdk/common/qx_singleton.h"
 #include "sdk/mediation/ad_links.h"
 #include "services/mediation_sdk.h"
-#include "services/sdk_event.h"
 
 namespace QuillorySDK {
 
@@ -25,7 +25,7 @@ class MediationManager : public QX_Singleton<MediationManager> {
     ENGINE_COMPONENT(MediationManager)
 
     /// Raised with the new value whenever IsShowingAds changes.
-    static inline services::SdkEvent<bool> onAdsStateChange;
+    static inline QX_Event<bool> onAdsStateChange;
     /// A full-screen mediation ad (interstitial or rewarded) is on screen.
     static bool IsShowingAds() { return isShowingAds_; }
     /// Set by InitAdsFormat when mediation ads are enabled.

@@ -10,6 +10,7 @@
 #include "engine/core/runtime.h"
 #include "engine/prefs/prefs.h"
 #include "game/data_manager.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -23,17 +24,11 @@ protected:
         engine::AudioSystemDef def;
         def.openDevice = false;
         runtime_.AddSystem(std::make_unique<engine::AudioSystem>(def));
-        engine::Log::SetStdout(false);
-        listener_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view m, std::string_view) {
-            if (level == engine::LogLevel::Warning) warnings_.emplace_back(m);
-        });
         engine::Object* o = runtime_.scene().CreateObject("SoundManager");
         sm_ = o->AddComponent<SoundManager>();
         sm_->envAudioSource = runtime_.scene().CreateObject("Environment", o)->AddComponent<engine::AudioSource>();
     }
     void TearDown() override {
-        engine::Log::RemoveListener(listener_);
-        engine::Log::SetStdout(true);
         engine::Prefs::Reset();
     }
     /// A clip of the music file (long enough to be still playing) under its own name.
@@ -51,8 +46,7 @@ protected:
 
     engine::Runtime runtime_;
     SoundManager* sm_ = nullptr;
-    std::vector<std::string> warnings_;
-    int listener_ = 0;
+    testsupport::ScopedLogCapture log_;
 };
 
 TEST_F(SoundManagerTest, TheSameEffectRestartsOnTheSourceThatPlayedIt) {
@@ -75,9 +69,9 @@ TEST_F(SoundManagerTest, ASixthEffectStealsTheFirstSourceWithOneWarning) {
     const std::vector<std::string> names{"a", "b", "c", "d", "e"};
     for (const auto& n : names) sm_->PlaySFX(Named(n), 1);
     EXPECT_EQ(Playing(), 5);
-    EXPECT_TRUE(warnings_.empty());
+    EXPECT_TRUE(log_.Warnings().empty());
     sm_->PlaySFX(Named("f"), 1);
-    EXPECT_EQ(warnings_, (std::vector<std::string>{"Audio Source Pool passed limit of 5, stealing sound from first source"}));
+    EXPECT_EQ(log_.Warnings(), (std::vector<std::string>{"Audio Source Pool passed limit of 5, stealing sound from first source"}));
     EXPECT_EQ(sm_->sfxSourcePool[0]->clip()->name(), "f");
     EXPECT_EQ(sm_->sfxSourcePool[1]->clip()->name(), "b");
     EXPECT_EQ(Playing(), 5);

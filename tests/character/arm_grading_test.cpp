@@ -1,9 +1,13 @@
 // Arm grades against the arm limit: warning from 0.8 L, second warning from 0.95 L, let go beyond 1.2 L.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "character/arm_state.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -40,6 +44,12 @@ TEST_P(ArmGrading, ThresholdsScaleWithTheLimit) {
 }
 
 // A revive doubles the limit, and every threshold with it.
-INSTANTIATE_TEST_SUITE_P(Limits, ArmGrading, testing::Values(3.0f, 6.0f, 4.25f));
+INSTANTIATE_TEST_SUITE_P(Limits, ArmGrading, testing::Values(3.0f, 6.0f, 4.25f), [](const auto& info) {
+    char text[32];
+    std::snprintf(text, sizeof text, "Limit%g", info.param);  // "Limit4.25" -> "Limit4_25"
+    std::string name = text;
+    std::replace(name.begin(), name.end(), '.', '_');
+    return name;
+});
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/register_engine_components.h"
 #include "engine/tween/tween_manager.h"
 #include "game/game_controller.h"
+#include "tests/support/log_capture.h"
 
 namespace character_test {
 
@@ -36,17 +38,8 @@ protected:
         game_ = host->AddComponent<GameController>();
         game_->limitLengthTwoHands = kArmLimit;
         GameController::Instance = game_;
-        logListener_ = engine::Log::AddListener(
-            [this](engine::LogLevel level, std::string_view message, std::string_view) {
-                lines_.emplace_back(std::string(level == engine::LogLevel::Warning ? "W " : "") + std::string(message));
-            });
-        engine::Log::SetStdout(false);
     }
-    ~CharacterFixture() override {
-        engine::Log::RemoveListener(logListener_);
-        engine::Log::SetStdout(true);
-        GameController::Instance.Reset();
-    }
+    ~CharacterFixture() override { GameController::Instance.Reset(); }
 
     static constexpr float kArmLimit = 4.0f;
 
@@ -54,10 +47,16 @@ protected:
         for (int i = 0; i < n; ++i) runtime_.Frame(kFrame);
     }
 
+    /// The prefab at `path`; a test whose prefab does not load stops there, with the reason.
+    static engine::TemplateResult LoadPrefab(const std::string& path) {
+        auto tpl = engine::LoadTemplate(path);
+        if (!tpl.ok()) throw std::runtime_error(path + " did not load");
+        return tpl;
+    }
+
     /// A node from the grab-node prefab at `pos`, of the given kind, held or free.
     Node* MakeNode(engine::Vec2 pos, NodeType type = NodeType::Normal, bool held = false) {
-        auto tpl = engine::LoadTemplate("Prefabs/GrabNode");
-        EXPECT_TRUE(tpl.ok());
+        const auto tpl = LoadPrefab("Prefabs/GrabNode");
         engine::Object* o = runtime_.scene().Instantiate(*tpl.root, engine::Vec3(pos.x, pos.y, 0), level_);
         Node* n = o->GetComponent<Node>();
         n->nodeType = type;
@@ -71,8 +70,7 @@ protected:
                                     NodeType type = NodeType::Normal) {
         leftNode_ = MakeNode(left, type, true);
         rightNode_ = MakeNode(right, type, true);
-        auto tpl = engine::LoadTemplate("Prefabs/Character");
-        EXPECT_TRUE(tpl.ok());
+        const auto tpl = LoadPrefab("Prefabs/Character");
         const engine::Vec2 mid = (left + right) * 0.5f;
         engine::Object* o = runtime_.scene().Instantiate(*tpl.root, engine::Vec3(mid.x, mid.y, 0), level_);
         PlayerController* pc = o->GetComponent<PlayerController>();
@@ -84,15 +82,13 @@ protected:
         return pc;
     }
 
-    bool Logged(std::string_view line) const {
-        for (const auto& l : lines_) {
-            if (l == line) return true;
-        }
-        return false;
-    }
+    /// Whether `line` was logged, exactly; a warning reads "W " and its message.
+    bool Logged(std::string_view line) const { return CountLogged(line) > 0; }
     int CountLogged(std::string_view line) const {
         int n = 0;
-        for (const auto& l : lines_) n += l == line;
+        for (const testsupport::LoggedLine& l : log_.lines()) {
+            n += (l.level == engine::LogLevel::Warning ? "W " + l.message : l.message) == line;
+        }
         return n;
     }
 
@@ -101,8 +97,7 @@ protected:
     engine::Object* level_ = runtime_.scene().CreateObject("Level");
     Node* leftNode_ = nullptr;
     Node* rightNode_ = nullptr;
-    std::vector<std::string> lines_;
-    int logListener_ = 0;
+    testsupport::ScopedLogCapture log_;
 };
 
 }  // namespace character_test

@@ -89,9 +89,7 @@ TEST_F(PlayerTest, ScreamsOnEachEntryIntoTheLastWarning) {
     engine::Log::EnableTrace("audio");
     for (float f : {0.97f, 0.98f, 0.9f, 0.97f, 0.97f}) HoldApart(f);
     engine::Log::DisableAllTraces();
-    int screams = 0;
-    for (const auto& l : lines_) screams += l.find("audio play scream_aah") != std::string::npos;
-    EXPECT_EQ(screams, 2);
+    EXPECT_EQ(log_.Count("audio play scream_aah"), 2);
 }
 
 TEST_F(PlayerTest, OverstretchedArmsLetGoOnceAndKeepBeingGraded) {

@@ -124,7 +124,7 @@ TEST_F(EndOfGameTest, ARoutinePendingAtUnloadNeverReachesTheNextCopy) {
 }
 
 TEST_F(EndOfGameTest, LevelOneShowsItsHintHalfASecondAfterEveryLoadOnTheCopyThatStartedIt) {
-    game_test::LevelSpec spec = game_test::StandardLevel(1);
+    game_test::LevelDef spec = game_test::StandardLevel(1);
     spec.hintLines = {{{-1, 0}, {-1, 2}}, {{1, 0}, {1, 2}}};
     WriteLevel(spec);
     ASSERT_TRUE(StartGame(1));

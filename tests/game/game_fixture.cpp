@@ -1,6 +1,5 @@
 #include "tests/game/game_fixture.h"
 
-#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -18,14 +17,14 @@ namespace game_test {
 
 using nlohmann::json;
 
-LevelSpec StandardLevel(int number) {
-    LevelSpec spec;
+LevelDef StandardLevel(int number) {
+    LevelDef spec;
     spec.number = number;
     spec.nodes = {{"N0", {-1, 0}, true}, {"N1", {1, 0}, true}, {"N2", {-1, 2}}};
     return spec;
 }
 
-std::string LevelJson(const LevelSpec& spec) {
+std::string LevelJson(const LevelDef& spec) {
     const std::string name = "Level" + std::to_string(spec.number);
     json nodes = json::array(), children = json::array(), lines = json::array();
     children.push_back({{"prefab", "Prefabs/Character"},
@@ -34,7 +33,7 @@ std::string LevelJson(const LevelSpec& spec) {
                         {"overrides",
                          {{"LeftHand/HandController.currentNode", spec.leftStart},
                           {"RightHand/HandController.currentNode", spec.rightStart}}}});
-    for (const NodeSpec& n : spec.nodes) {
+    for (const NodeDef& n : spec.nodes) {
         nodes.push_back(n.name);
         children.push_back({{"prefab", "Prefabs/GrabNode"},
                             {"name", n.name},
@@ -61,11 +60,8 @@ std::string LevelJson(const LevelSpec& spec) {
 }
 
 void GameFixture::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string folder = "handhold_game_" + std::string(info->test_suite_name()) + "_" + info->name();
-    std::replace(folder.begin(), folder.end(), '/', '_');
-    root_ = std::filesystem::temp_directory_path() / folder;
-    std::filesystem::remove_all(root_);
+    tempDir_ = std::make_unique<testsupport::TempDir>();
+    root_ = tempDir_->path();
     std::filesystem::create_directories(root_ / "Levels");
     // Prefabs, the data they name and the screens' font; levels are written by each test.
     for (const char* folder : {"Prefabs", "Skeletons", "Fonts"}) {
@@ -75,9 +71,6 @@ void GameFixture::SetUp() {
     engine::Resources::SetRoot(root_);
 
     app::GameSessionDef def;
-    def.logListener = [this](engine::LogLevel level, std::string_view message, std::string_view) {
-        log_.push_back({engine::Log::Frame(), level, std::string(message)});
-    };
     def.renderer = Draws();
     def.scene.limitLengthTwoHands = kLimit;
     def.scene.loadSounds = false;
@@ -87,7 +80,7 @@ void GameFixture::SetUp() {
 void GameFixture::TearDown() {
     session_.reset();
     engine::Resources::SetRoot({});
-    std::filesystem::remove_all(root_);
+    tempDir_.reset();
 }
 
 void GameFixture::Write(const std::string& relative, const std::string& text) {
@@ -101,6 +94,10 @@ void GameFixture::OpenGameplay(int levelNumber) { session_->OpenGameplay(levelNu
 
 bool GameFixture::StartGame(int levelNumber) {
     OpenGameplay(levelNumber);
+    return ExpectLevelLoaded(levelNumber);
+}
+
+bool GameFixture::ExpectLevelLoaded(int levelNumber) {
     if (level()) return true;
     std::string errors;
     for (const std::string& e : Errors()) errors += "\n  " + e;
@@ -120,29 +117,6 @@ Node* GameFixture::NodeNamed(const std::string& name) const {
         if (h && h->object().name() == name) return h.Get();
     }
     return nullptr;
-}
-
-int64_t GameFixture::FrameOf(const std::string& text) const {
-    for (const LoggedLine& l : log_) {
-        if (l.message.find(text) != std::string::npos) return l.frame;
-    }
-    return -1;
-}
-
-std::vector<int64_t> GameFixture::FramesOf(const std::string& text) const {
-    std::vector<int64_t> frames;
-    for (const LoggedLine& l : log_) {
-        if (l.message.find(text) != std::string::npos) frames.push_back(l.frame);
-    }
-    return frames;
-}
-
-std::vector<std::string> GameFixture::Errors() const {
-    std::vector<std::string> out;
-    for (const LoggedLine& l : log_) {
-        if (l.level == engine::LogLevel::Error) out.push_back(l.message);
-    }
-    return out;
 }
 
 }  // namespace game_test

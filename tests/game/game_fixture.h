@@ -14,6 +14,8 @@
 #include "engine/core/math.h"
 #include "app/game_session.h"
 #include "engine/core/runtime.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 class GameController;
 class GameManager;
@@ -23,14 +25,8 @@ class Node;
 
 namespace game_test {
 
-struct LoggedLine {
-    int64_t frame;
-    engine::LogLevel level;
-    std::string message;
-};
-
 /// A grab node of a test level.
-struct NodeSpec {
+struct NodeDef {
     std::string name;
     engine::Vec2 position;
     bool held = false;
@@ -38,9 +34,9 @@ struct NodeSpec {
 };
 
 /// A test level: the character's hands start on `leftStart` and `rightStart`; one win box.
-struct LevelSpec {
+struct LevelDef {
     int number = 2;
-    std::vector<NodeSpec> nodes;
+    std::vector<NodeDef> nodes;
     std::string leftStart = "N0", rightStart = "N1";
     /// Far to the side by default, so that a fall ends in the fall timeout.
     engine::Vec2 winBox{30, -30};
@@ -50,9 +46,9 @@ struct LevelSpec {
 };
 
 /// Two held start nodes 2 units apart around the origin and one free node above the left one.
-LevelSpec StandardLevel(int number = 2);
+LevelDef StandardLevel(int number = 2);
 /// The JSON text of `spec`.
-std::string LevelJson(const LevelSpec& spec);
+std::string LevelJson(const LevelDef& spec);
 
 class GameFixture : public ::testing::Test {
 protected:
@@ -64,10 +60,12 @@ protected:
 
     /// Writes `text` under the assets folder at `relative`, creating folders.
     void Write(const std::string& relative, const std::string& text);
-    void WriteLevel(const LevelSpec& spec) { Write("Levels/Level" + std::to_string(spec.number) + ".json", LevelJson(spec)); }
+    void WriteLevel(const LevelDef& spec) { Write("Levels/Level" + std::to_string(spec.number) + ".json", LevelJson(spec)); }
     /// Runs the first frame, then opens the gameplay view on `level` (skipping the loading screen).
     /// False, with the logged errors added to the test's failure, when no level got loaded.
-    bool StartGame(int level);
+    [[nodiscard]] bool StartGame(int level);
+    /// True when a level is loaded; otherwise a failure naming `level` and the logged errors.
+    bool ExpectLevelLoaded(int level);
     /// As StartGame, for a level that may not load.
     void OpenGameplay(int level);
     void Frames(int n) { session_->Frames(n); }
@@ -85,11 +83,11 @@ protected:
     Node* NodeNamed(const std::string& name) const;
 
     /// Frame of the first logged message containing `text`, or -1.
-    int64_t FrameOf(const std::string& text) const;
+    int64_t FrameOf(const std::string& text) const { return log_.FrameOf(text); }
     /// Frames of every logged message containing `text`, in order.
-    std::vector<int64_t> FramesOf(const std::string& text) const;
-    int Count(const std::string& text) const { return static_cast<int>(FramesOf(text).size()); }
-    std::vector<std::string> Errors() const;
+    std::vector<int64_t> FramesOf(const std::string& text) const { return log_.FramesOf(text); }
+    int Count(const std::string& text) const { return log_.Count(text); }
+    std::vector<std::string> Errors() const { return log_.Errors(); }
 
     /// Whether the session draws (offscreen, with the UI pass); the screens fixture says yes.
     virtual bool Draws() const { return false; }
@@ -97,8 +95,8 @@ protected:
 
     std::unique_ptr<app::GameSession> session_;
     std::filesystem::path root_;
-    std::vector<LoggedLine> log_;
-    int listener_ = 0;
+    testsupport::ScopedLogCapture log_;
+    std::unique_ptr<testsupport::TempDir> tempDir_;
 };
 
 }  // namespace game_test

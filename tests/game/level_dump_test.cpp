@@ -15,7 +15,7 @@ class LevelDumpTest : public game_test::GameFixture {};
 
 TEST_F(LevelDumpTest, DescribesTheLoadedLevelAsTheGameSeesIt) {
     json out;
-    game_test::LevelSpec spec = game_test::StandardLevel(2);
+    game_test::LevelDef spec = game_test::StandardLevel(2);
     spec.nodes[2].finish = true;
     spec.winBox = {2, -6};
     WriteLevel(spec);

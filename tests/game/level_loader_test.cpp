@@ -90,13 +90,13 @@ TEST_F(LevelLoaderTest, BadLevelsAreRefusedWithOneLineNamingFileObjectAndField) 
     };
     OpenGameplay(2);  // no such level: the game stays without one
     for (const Case& c : cases) {
-        log_.clear();
+        log_.Clear();
         Write("Levels/Level9.json", Level9(c.edit).dump(1));
         EXPECT_EQ(Load(9), nullptr) << c.error;
         EXPECT_THAT(Errors(), Contains(StartsWith("Levels/Level9.json: " + c.error))) << c.error;
         EXPECT_THAT(Errors(), Contains("Level 9 could not be loaded (Levels/Level9)")) << c.error;
     }
-    log_.clear();
+    log_.Clear();
     Write("Levels/Level9.json", Level9([](json&) {}).dump(1));
     EXPECT_NE(Load(9), nullptr);
     EXPECT_THAT(Errors(), ::testing::Not(Contains(::testing::HasSubstr(".json: "))));

@@ -23,6 +23,7 @@
 #include "ui/loading_screen.h"
 #include "ui/rating/rate_controller.h"
 #include "ui/view_controller.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -31,10 +32,6 @@ protected:
     void SetUp() override {
         ResetMainSceneReferences();
         engine::Prefs::Install(engine::PrefsStore::OpenInMemory());
-        engine::Log::SetStdout(false);
-        listener_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view m, std::string_view) {
-            if (level != engine::LogLevel::Info) problems_.emplace_back(m);
-        });
         engine::RegisterEngineComponents();
         RegisterGameComponents();
         runtime_.AddSystem(std::make_unique<engine::TweenManager>());
@@ -43,19 +40,17 @@ protected:
         runtime_.AddSystem(std::make_unique<engine::AudioSystem>(audio));
     }
     void TearDown() override {
-        engine::Log::RemoveListener(listener_);
-        engine::Log::SetStdout(true);
         engine::Prefs::Reset();
     }
 
     engine::Runtime runtime_;
-    std::vector<std::string> problems_;
-    int listener_ = 0;
+    testsupport::ScopedLogCapture log_;
 };
 
 TEST_F(MainSceneTest, BuildsTheLongLivedObjectsWiredAsTheirCreationStepsExpect) {
     BuildMainScene(runtime_.scene());
-    EXPECT_THAT(problems_, ::testing::IsEmpty());
+    EXPECT_THAT(log_.Warnings(), ::testing::IsEmpty());
+    EXPECT_THAT(log_.Errors(), ::testing::IsEmpty());
 
     GameController* gc = GameController::Instance.Get();
     ASSERT_NE(gc, nullptr);

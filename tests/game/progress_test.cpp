@@ -10,6 +10,9 @@
 #include "game/game_controller.h"
 #include "game/game_manager.h"
 #include "game/key_config.h"
+#include "services/services.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -20,22 +23,18 @@ protected:
         GameManager::ResetInstance();
         SoundManager::ResetInstance();
         engine::Prefs::Install(engine::PrefsStore::OpenInMemory());
-        engine::Log::SetStdout(false);
         engine::Log::EnableTrace("analytics");
-        listener_ = engine::Log::AddListener([this](engine::LogLevel, std::string_view m, std::string_view) {
-            if (m.find("PushCompletedLevelAF") != std::string_view::npos) events_.emplace_back(m);
-        });
     }
     void TearDown() override {
-        engine::Log::RemoveListener(listener_);
         engine::Log::DisableAllTraces();
-        engine::Log::SetStdout(true);
         engine::Prefs::Reset();
+        services::Services::Reset();
     }
     engine::PrefsStore& store() { return engine::Prefs::Get(); }
 
-    std::vector<std::string> events_;
-    int listener_ = 0;
+    std::vector<std::string> events() const { return log_.Containing("af completed_level"); }
+
+    testsupport::ScopedLogCapture log_;
 };
 
 TEST_F(ProgressTest, AFreshInstallReadsTheDefaults) {
@@ -59,7 +58,7 @@ TEST_F(ProgressTest, EachAccessorUsesItsKeyAndBooleansAreOneOrZero) {
         {"KRV_HAS_RATE_5", "1"},     {"KRV_HIGHEST_LEVEL", "12"}, {"KRV_LAST_TIME_SHOW_RATE", "1700000000"},
         {"KRV_MAX_LEVEL_PASS", "11"}, {"KRV_MUSIC", "1"},          {"KRV_SOUND", "0"}};
     EXPECT_EQ(store().AllSorted(), expected);
-    EXPECT_EQ(events_, (std::vector<std::string>{"TrackingUtils.PushCompletedLevelAF 11"}));
+    EXPECT_EQ(events(), (std::vector<std::string>{"af completed_level_11"}));
 
     store().SetInt(KeyConfig::KEY_MUSIC, 2);
     EXPECT_FALSE(DataManager::GetMusicStatus()) << "only a stored 1 reads as true";
@@ -68,13 +67,12 @@ TEST_F(ProgressTest, EachAccessorUsesItsKeyAndBooleansAreOneOrZero) {
 }
 
 TEST(ProgressStore, AWriteIsOnDiskWhenTheSetterReturns) {
-    const auto dir = std::filesystem::temp_directory_path() / "handhold_progress_commit";
-    std::filesystem::remove_all(dir);
+    const testsupport::TempDir tmp;
+    const auto dir = tmp.path() / "data";
     engine::Prefs::Install(engine::PrefsStore::Open(dir.string()));
     DataManager::SetHighestLevel(9);
     EXPECT_EQ(engine::PrefsStore::Open(dir.string())->GetInt(KeyConfig::KEY_HIGHEST_LEVEL), 9);
     engine::Prefs::Reset();
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(ProgressTest, CheckUnlockNextLevelDerivesProgressFromTheStoredHighestLevel) {
@@ -86,7 +84,8 @@ TEST_F(ProgressTest, CheckUnlockNextLevelDerivesProgressFromTheStoredHighestLeve
     } cases[] = {
         {"winning the highest unlocked level", 7, 6, 7, 8, 7, true},
         {"replaying an earlier level", 7, 6, 3, 7, 6, false},
-        {"the last level stays the highest", 50, 49, 50, 50, 50, true},
+        {"the last level stays the highest; no attribution event above 20", 50, 49, 50, 50, 50, false},
+        {"level 20 is the last with an attribution event", 20, 19, 20, 21, 20, true},
         {"already recorded as passed", 7, 7, 7, 8, 7, false},
         {"fresh install on level 1", 1, -1, 1, 2, 1, true},
     };
@@ -95,14 +94,14 @@ TEST_F(ProgressTest, CheckUnlockNextLevelDerivesProgressFromTheStoredHighestLeve
     GameManager* gm = GameManager::Instance();
     for (const Case& c : cases) {
         store().DeleteAll();
-        events_.clear();
+        log_.Clear();
         DataManager::SetHighestLevel(c.highest);
         if (c.passed >= 0) store().SetInt(KeyConfig::KEY_MAX_LEVEL_PASS, c.passed);
         gm->currentLevel = c.current;
         gm->CheckUnlockNextLevel();
         EXPECT_EQ(DataManager::GetHighestLevel(), c.expectHighest) << c.what;
         EXPECT_EQ(DataManager::GetMaxLevelPass(), c.expectPassed) << c.what;
-        EXPECT_EQ(events_.size(), c.event ? 1u : 0u) << c.what;
+        EXPECT_EQ(events().size(), c.event ? 1u : 0u) << c.what;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "app/main_scene.h"
 #include "game/node_mounts.h"
 #include "game/scenery_art.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -22,14 +23,8 @@ class SceneryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::ResourceLibrary<engine::Sprite>::Reset();
-        engine::Log::SetStdout(false);
-        listener_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view m, std::string_view) {
-            if (level == engine::LogLevel::Error) errors_.emplace_back(m);
-        });
     }
     void TearDown() override {
-        engine::Log::RemoveListener(listener_);
-        engine::Log::SetStdout(true);
         engine::ResourceLibrary<engine::Sprite>::Reset();
     }
 
@@ -51,8 +46,7 @@ protected:
     }
 
     engine::Runtime runtime_;
-    std::vector<std::string> errors_;
-    int listener_ = 0;
+    testsupport::ScopedLogCapture log_;
 };
 
 TEST_F(SceneryTest, EveryPicturePaintsOnceAndUnknownNamesGiveNone) {
@@ -94,7 +88,7 @@ TEST_F(SceneryTest, RopesRunFromEachNodeUpToTheAnchor) {
         EXPECT_LT(m.foot.y, nodes[i].y + 0.5f);
         EXPECT_FLOAT_EQ(m.top, 5.0f);
     }
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(log_.Errors().empty());
 }
 
 TEST_F(SceneryTest, PlatesSitUnderEachNodeAndAMisplacedMountsSaysWhy) {
@@ -103,8 +97,9 @@ TEST_F(SceneryTest, PlatesSitUnderEachNodeAndAMisplacedMountsSaysWhy) {
     EXPECT_EQ(mounts->mounts()[0].foot, (Vec2{0.5f, 2}));
 
     runtime_.scene().CreateObject("Loose")->AddComponent<NodeMounts>();
-    ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_EQ(errors_[0], "NodeMounts on Loose: its parent carries no Level");
+    const std::vector<std::string> errors = log_.Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "NodeMounts on Loose: its parent carries no Level");
 }
 
 }  // namespace

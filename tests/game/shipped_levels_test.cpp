@@ -23,6 +23,7 @@
 #include "game/level_loader.h"
 #include "app/main_scene.h"
 #include "game/register_game_components.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -31,17 +32,9 @@ using engine::Vec2;
 class ShippedLevels : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetStdout(false);
-        listener_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view m, std::string_view) {
-            if (level == engine::LogLevel::Error) errors_.emplace_back(m);
-        });
         engine::RegisterEngineComponents();
         RegisterGameComponents();
         loader_ = runtime_.scene().CreateObject("Loader")->AddComponent<LoadLevel>();
-    }
-    void TearDown() override {
-        engine::Log::RemoveListener(listener_);
-        engine::Log::SetStdout(true);
     }
     /// The numbers of every level file in the assets folder.
     static std::vector<int> Shipped() {
@@ -56,18 +49,17 @@ protected:
 
     engine::Runtime runtime_;
     LoadLevel* loader_ = nullptr;
-    std::vector<std::string> errors_;
-    int listener_ = 0;
+    testsupport::ScopedLogCapture log_;
 };
 
 /// Every level file in the assets folder loads without a single error line.
 TEST_F(ShippedLevels, EveryLevelFileLoadsCleanly) {
     const std::vector<int> levels = Shipped();
     for (int n : levels) {
-        errors_.clear();
+        log_.Clear();
         Level* level = loader_->Load(n);
         EXPECT_NE(level, nullptr) << n;
-        EXPECT_THAT(errors_, ::testing::IsEmpty()) << "level " << n;
+        EXPECT_THAT(log_.Errors(), ::testing::IsEmpty()) << "level " << n;
         if (level) runtime_.scene().DestroyImmediate(&level->object());
     }
     EXPECT_GE(levels.size(), 5u);

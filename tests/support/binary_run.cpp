@@ -11,24 +11,6 @@
 
 namespace testsupport {
 
-namespace fs = std::filesystem;
-
-TempDir::TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "handhold-test-XXXXXX").string();
-    path_ = mkdtemp(tmpl.data());
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-}
-
-std::string TempDir::Write(const std::string& name, const std::string& text) const {
-    const fs::path p = path_ / name;
-    std::ofstream(p) << text;
-    return p.string();
-}
-
 RunResult RunGame(const std::string& args) {
     const std::string cmd = std::string(HANDHOLD_BINARY) + " " + args + " 2>&1";
     RunResult r;

@@ -16,11 +16,12 @@
 #include "tests/game/game_fixture.h"
 #include "tools/level_tools/level_tools_cli.h"
 #include "tools/level_tools/route_solver.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using game_test::LevelSpec;
+using game_test::LevelDef;
 using ::testing::HasSubstr;
 
 struct ToolRun {
@@ -31,17 +32,13 @@ struct ToolRun {
 class LevelToolsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / ("handhold_level_tools_" + std::string(info->name()));
-        fs::remove_all(root_);
         fs::create_directories(root_ / "Levels");
         for (const char* folder : {"Prefabs", "Skeletons", "Fonts"}) {
             fs::copy(fs::path(HANDHOLD_SOURCE_DIR) / "assets" / folder, root_ / folder, fs::copy_options::recursive);
         }
     }
-    void TearDown() override { fs::remove_all(root_); }
 
-    void WriteLevel(const LevelSpec& spec, const nlohmann::json& characterOverrides = nlohmann::json::object()) {
+    void WriteLevel(const LevelDef& spec, const nlohmann::json& characterOverrides = nlohmann::json::object()) {
         nlohmann::json level = nlohmann::json::parse(game_test::LevelJson(spec));
         level["children"][0]["overrides"].update(characterOverrides);
         WriteText(spec.number, level.dump(1));
@@ -60,12 +57,13 @@ protected:
         return run;
     }
 
-    fs::path root_;
+    testsupport::TempDir dir_;
+    const fs::path root_ = dir_.path();
 };
 
 /// A row of nodes along y = 0: the hands start on N0 (-1) and N1 (1); the finish nodes follow.
-LevelSpec Row(int number, std::vector<game_test::NodeSpec> more) {
-    LevelSpec spec;
+LevelDef Row(int number, std::vector<game_test::NodeDef> more) {
+    LevelDef spec;
     spec.number = number;
     spec.nodes = {{"N0", {-1, 0}, true}, {"N1", {1, 0}, true}};
     spec.nodes.insert(spec.nodes.end(), more.begin(), more.end());
@@ -128,7 +126,7 @@ TEST_F(LevelToolsTest, AMoveThatOverstretchesTheArmsIsNoMove) {
 }
 
 TEST_F(LevelToolsTest, SolveRefusesAStartPastTheLetGoDistance) {
-    LevelSpec spec = Row(7, {{"F0", {3, 0}, false, true}, {"F1", {5, 0}, false, true}});
+    LevelDef spec = Row(7, {{"F0", {3, 0}, false, true}, {"F1", {5, 0}, false, true}});
     spec.nodes[0].position = {-3, 0};  // 4 from N1, past 1.2 × 3
     WriteLevel(spec);
     const ToolRun run = Run({"solve", "7"});
@@ -162,7 +160,7 @@ TEST(DropTargets, FollowTheGameFocusRule) {
 }
 
 TEST_F(LevelToolsTest, CheckPrintsTheLoaderLinesAndFails) {
-    LevelSpec broken = Row(7, {{"F0", {3, 0}, false, true}});
+    LevelDef broken = Row(7, {{"F0", {3, 0}, false, true}});
     broken.leftStart = "";
     WriteLevel(broken);
     nlohmann::json misspelt = nlohmann::json::parse(game_test::LevelJson(Row(8, {})));

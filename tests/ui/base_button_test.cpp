@@ -38,11 +38,11 @@ TEST_F(BaseButtonTest, EveryClickSoundsBeforeTheScreensHandler) {
 }
 
 TEST_F(BaseButtonTest, TheHudsButtonsSoundBeforeTheyAct) {
-    Play();
+    ASSERT_TRUE(Play());
     engine::Log::EnableTrace("audio,ads");
     ASSERT_TRUE(Tap("ButtonHint"));
     std::vector<std::string> lines;
-    for (const auto& l : log_) {
+    for (const auto& l : log_.lines()) {
         if (l.message.find("ui_click") != std::string::npos || l.message.find("ShowRewarded") != std::string::npos) {
             lines.push_back(l.message.substr(0, l.message.find(" volume")));
         }

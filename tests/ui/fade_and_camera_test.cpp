@@ -13,6 +13,7 @@
 #include "tests/ui/screens_fixture.h"
 #include "ui/camera_scale.h"
 #include "ui/fade_scene.h"
+#include "tests/support/case_name.h"
 
 namespace screens_test {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 class FadeSceneTest : public ScreensFixture {};
 
 TEST_F(FadeSceneTest, ShowsOpaqueFadesOutInHalfASecondAndHides) {
-    Play();
+    ASSERT_TRUE(Play());
     FadeScene& fade = *controller().fadeScene;
     EXPECT_FALSE(fade.object().activeSelf());
     bool done = false;
@@ -37,9 +38,11 @@ TEST_F(FadeSceneTest, ShowsOpaqueFadesOutInHalfASecondAndHides) {
 }
 
 struct ScreenCase {
+    const char* name;
     int width, height;
     float size;
 };
+void PrintTo(const ScreenCase& c, std::ostream* os) { testsupport::PrintName(c, os); }
 
 class CameraScaleTest : public ::testing::TestWithParam<ScreenCase> {
 protected:
@@ -59,8 +62,11 @@ TEST_P(CameraScaleTest, WidensTheViewOnlyForScreensNarrowerThanTheDesign) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraScaleTest,
-                         ::testing::Values(ScreenCase{1080, 1920, 10.8f}, ScreenCase{1080, 2340, 13.1625f},
-                                           ScreenCase{540, 1170, 13.1625f}, ScreenCase{1536, 2048, 10.8f}));
+                         ::testing::Values(ScreenCase{"Design", 1080, 1920, 10.8f},
+                                           ScreenCase{"TallPhone", 1080, 2340, 13.1625f},
+                                           ScreenCase{"TallPhoneHalfSize", 540, 1170, 13.1625f},
+                                           ScreenCase{"Tablet", 1536, 2048, 10.8f}),
+                         testsupport::CaseName{});
 
 }  // namespace
 }  // namespace screens_test

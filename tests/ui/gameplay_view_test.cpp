@@ -2,6 +2,7 @@
 // and the rewards themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/log.h"
@@ -11,6 +12,7 @@
 #include "game/game_controller.h"
 #include "game/game_manager.h"
 #include "game/level.h"
+#include "sdk/analytics/analytics_manager.h"
 #include "tests/support/scoped_ad_front.h"
 #include "tests/ui/screens_fixture.h"
 #include "ui/base_button.h"
@@ -24,7 +26,7 @@ protected:
         ScreensFixture::SetUp();
         engine::Log::EnableTrace("ads,analytics");
         DataManager::SetHighestLevel(2);
-        Play(2);
+        ASSERT_TRUE(Play(2));
     }
 };
 
@@ -67,7 +69,8 @@ TEST_F(GameplayViewTest, AnEarnedRewardGrantsTheHintWithoutAToast) {
     EXPECT_FALSE(views().notify->isShow);
 }
 
-INSTANTIATE_TEST_SUITE_P(Helpers, HelperButtonTest, ::testing::Values("ButtonSkip", "ButtonHint", "ButtonBreakTrap"));
+INSTANTIATE_TEST_SUITE_P(Helpers, HelperButtonTest, ::testing::Values("ButtonSkip", "ButtonHint", "ButtonBreakTrap"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(GameplayViewTest, BackLeavesTheLevelForTheLevelSelectAndAsksForAnInterstitial) {
     level()->isCheckingEnd = true;
@@ -83,7 +86,8 @@ TEST_F(GameplayViewTest, BackLeavesTheLevelForTheLevelSelectAndAsksForAnIntersti
 TEST_F(GameplayViewTest, TheSkipRewardCountsTheLevelAsWonAndLoadsTheNext) {
     WriteLevel(game_test::StandardLevel(3));
     hud().DoSkip();
-    EXPECT_EQ(Count("TrackingUtils.PushWinLevelAnalytics 2"), 1);
+    const auto& buffered = QuillorySDK::AnalyticsManager::Instance()->bufferedEvents();
+    EXPECT_EQ(Count("analytics win_level_002") + std::count(buffered.begin(), buffered.end(), "win_level_002"), 1);
     EXPECT_EQ(DataManager::GetHighestLevel(), 3);
     EXPECT_EQ(manager().currentLevel, 3);
     EXPECT_EQ(Count("Level 3 loaded"), 1);

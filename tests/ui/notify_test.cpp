@@ -12,7 +12,7 @@ class NotifyTest : public ScreensFixture {
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
-        Play();
+        ASSERT_TRUE(Play());
     }
     Notify& toast() const { return *views().notify; }
     float Y() const { return toast().container->transform().localPosition().y; }

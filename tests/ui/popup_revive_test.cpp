@@ -12,6 +12,7 @@
 #include "tests/support/scoped_ad_front.h"
 #include "tests/ui/screens_fixture.h"
 #include "ui/base_button.h"
+#include "tests/support/case_name.h"
 
 namespace screens_test {
 namespace {
@@ -20,7 +21,7 @@ class PopupReviveTest : public ScreensFixture {
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
-        Play();
+        ASSERT_TRUE(Play());
     }
     void Open() {
         opened = engine::Time::frameCount();
@@ -39,10 +40,12 @@ protected:
 };
 
 struct CountdownCase {
+    const char* name;
     float timeShowRevive;
     /// The numbers shown, one a second.
     std::vector<std::string> shown;
 };
+void PrintTo(const CountdownCase& c, std::ostream* os) { testsupport::PrintName(c, os); }
 
 class PopupReviveCountdownTest : public PopupReviveTest, public ::testing::WithParamInterface<CountdownCase> {};
 
@@ -65,9 +68,10 @@ TEST_P(PopupReviveCountdownTest, CountsWholeSecondsDownAndReportsNoReviveAtZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, PopupReviveCountdownTest,
-                         ::testing::Values(CountdownCase{5, {"5", "4", "3", "2", "1", "0"}},
-                                           CountdownCase{2.7f, {"2", "1", "0"}}, CountdownCase{0, {"0"}},
-                                           CountdownCase{-1, {"-1"}}));
+                         ::testing::Values(CountdownCase{"FiveSeconds", 5, {"5", "4", "3", "2", "1", "0"}},
+                                           CountdownCase{"AFraction", 2.7f, {"2", "1", "0"}},
+                                           CountdownCase{"Zero", 0, {"0"}}, CountdownCase{"Negative", -1, {"-1"}}),
+                         testsupport::CaseName{});
 
 TEST_F(PopupReviveTest, TheDeclineShowsAndCountsOnlyAfterTheCloseDelay) {
     Open();

@@ -11,6 +11,7 @@
 #include "game/game_controller.h"
 #include "game/game_manager.h"
 #include "tests/ui/screens_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace screens_test {
 namespace {
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         ScreensFixture::SetUp();
         engine::Log::EnableTrace("audio,ads");
-        Play();
+        ASSERT_TRUE(Play());
         WinLevel();
     }
     engine::Vec3 CameraAt() const { return engine::Camera::main()->transform().position(); }
@@ -42,12 +43,14 @@ TEST_F(PopupWinTest, OpensAtFullSizeWhileTheCameraGlidesToTheTarget) {
 }
 
 struct ButtonCase {
+    const char* name;
     const char* button;
     int32_t maxLevel;
     /// The level loaded afterwards, 0 for none (the level select screen).
     int loaded;
     ViewState view;
 };
+void PrintTo(const ButtonCase& c, std::ostream* os) { testsupport::PrintName(c, os); }
 
 class PopupWinButtonTest : public PopupWinTest, public ::testing::WithParamInterface<ButtonCase> {};
 
@@ -76,13 +79,11 @@ TEST_P(PopupWinButtonTest, ClosesThePopupStopsTheJingleAndGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, PopupWinButtonTest,
-                         ::testing::Values(ButtonCase{"ButtonReplay", 50, 1, ViewState::GamePlay},
-                                           ButtonCase{"ButtonNext", 50, 2, ViewState::GamePlay},
-                                           ButtonCase{"ButtonNext", 1, 1, ViewState::GamePlay},
-                                           ButtonCase{"ButtonLevels", 50, 0, ViewState::SelectLevel}),
-                         [](const auto& info) {
-                             return std::string(info.param.button + 6) + (info.param.maxLevel == 1 ? "OnLastLevel" : "");
-                         });
+                         ::testing::Values(ButtonCase{"Replay", "ButtonReplay", 50, 1, ViewState::GamePlay},
+                                           ButtonCase{"Next", "ButtonNext", 50, 2, ViewState::GamePlay},
+                                           ButtonCase{"NextOnLastLevel", "ButtonNext", 1, 1, ViewState::GamePlay},
+                                           ButtonCase{"Levels", "ButtonLevels", 50, 0, ViewState::SelectLevel}),
+                         testsupport::CaseName{});
 
 }  // namespace
 }  // namespace screens_test

@@ -33,11 +33,12 @@ void ScreensFixture::SetUp() {
     ASSERT_TRUE(renderer() && renderer()->ok());
 }
 
-void ScreensFixture::Play(int number) {
+bool ScreensFixture::Play(int number) {
     Frames(1);
     manager().SetCurrentPlayerLevel(number);
     views().ShowOpenAppGameplay();
     Frames(1);
+    return ExpectLevelLoaded(number);
 }
 
 bool ScreensFixture::Tap(const std::string& name) {
@@ -49,7 +50,7 @@ bool ScreensFixture::Tappable(const std::string& name) const { return engine::UI
 
 engine::Raster ScreensFixture::Screenshot(const std::string& file) {
     const char* dir = std::getenv("HANDHOLD_SCREENSHOT_DIR");
-    const fs::path folder = dir && *dir ? fs::path(dir) : fs::temp_directory_path();
+    const fs::path folder = dir && *dir ? fs::path(dir) : root_ / "screenshots";
     fs::create_directories(folder);
     EXPECT_TRUE(renderer()->RequestScreenshot((folder / file).string()));
     return renderer()->ReadPixels();

@@ -23,14 +23,15 @@ protected:
     void SetUp() override;
     bool Draws() const override { return true; }
 
-    /// Runs the first frame, then ends the loading screen at once on level `number`.
-    void Play(int number = 1);
+    /// Runs the first frame, then ends the loading screen at once on level `number`. False, with the
+    /// logged errors added to the test's failure, when no level got loaded.
+    [[nodiscard]] bool Play(int number = 1);
     /// Presses and releases the tappable button named `name`; false when none can be tapped.
     bool Tap(const std::string& name);
     /// Whether a button named `name` can be tapped now.
     bool Tappable(const std::string& name) const;
     /// Draws the current frame; also writes it as `file` under the screenshot folder (the temporary
-    /// folder, or $HANDHOLD_SCREENSHOT_DIR when set).
+    /// folder of the test, or $HANDHOLD_SCREENSHOT_DIR when set).
     engine::Raster Screenshot(const std::string& file);
     void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
     /// Wins the loaded level as the game does: OnEndGame(true, true), then the 2 s until the popup.

@@ -37,6 +37,7 @@ TEST_F(ScreensScreenshotTest, LoadingHudAndWinPopup) {
 
     views().ShowOpenAppGameplay();
     Seconds(1);
+    ASSERT_TRUE(ExpectLevelLoaded(1));
     const engine::Raster hudShot = Screenshot("hud.png");
     // The helper tiles' faces, left of their icons, 170 units up.
     EXPECT_TRUE(Is(Orange, At(hudShot, -310 - 80, 150))) << "Hint";
@@ -53,7 +54,7 @@ TEST_F(ScreensScreenshotTest, LoadingHudAndWinPopup) {
 }
 
 TEST_F(ScreensScreenshotTest, RevivePopupWithAToast) {
-    Play();
+    ASSERT_TRUE(Play());
     views().OpenRevive(nullptr);
     Seconds(3);
     views().ShowNotify("No Ads Available", nullptr);
@@ -64,7 +65,7 @@ TEST_F(ScreensScreenshotTest, RevivePopupWithAToast) {
 }
 
 TEST_F(ScreensScreenshotTest, MenusBetweenLevels) {
-    Play();
+    ASSERT_TRUE(Play());
     views().ShowLevelSelect();
     Seconds(0.5f);
     EXPECT_GT(Screenshot("level_select.png").At(270, 480).b, 180);

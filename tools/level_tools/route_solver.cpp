@@ -30,6 +30,27 @@ bool CanFocus(std::span<const FocusCandidate> nodes, int target, engine::Vec2 an
     return false;
 }
 
+/// Every node the focus rule can offer while the other hand holds `anchor`, in ascending order.
+/// Only the anchor is held: the moving hand's own node is free again, so the answer depends on the
+/// anchor alone and one list serves every state that holds it. Nodes beyond the other hand's reach
+/// can never be chosen, so the focus rule only weighs the rest.
+std::vector<int> TargetsAround(const RouteProblem& problem, const RouteRules& rules, int anchorIndex) {
+    const FocusLimits limits{rules.focusDistance, rules.armLimit + rules.deltaFocusLimit};
+    const engine::Vec2 anchor = problem.nodes[anchorIndex].position;
+    std::vector<FocusCandidate> near;
+    std::vector<int> indexOf;
+    for (int i = 0; i < static_cast<int>(problem.nodes.size()); ++i) {
+        if (i == anchorIndex || engine::Vec2::Distance(anchor, problem.nodes[i].position) > limits.otherReach) continue;
+        near.push_back({problem.nodes[i].position, false});
+        indexOf.push_back(i);
+    }
+    std::vector<int> targets;
+    for (int k = 0; k < static_cast<int>(near.size()); ++k) {
+        if (CanFocus(near, k, anchor, rules.armLimit, limits)) targets.push_back(indexOf[k]);
+    }
+    return targets;
+}
+
 struct State {
     int left, right;
 };
@@ -54,18 +75,8 @@ float LetGoDistance(const RouteRules& rules) {
 }
 
 std::vector<int> DropTargets(const RouteProblem& problem, const RouteRules& rules, int other, int own) {
-    std::vector<FocusCandidate> nodes(problem.nodes.size());
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        nodes[i] = {problem.nodes[i].position, static_cast<int>(i) == other};
-    }
-    const FocusLimits limits{rules.focusDistance, rules.armLimit + rules.deltaFocusLimit};
-    const engine::Vec2 anchor = problem.nodes[other].position;
-    std::vector<int> targets;
-    for (int i = 0; i < static_cast<int>(nodes.size()); ++i) {
-        if (i == own || i == other) continue;
-        if (engine::Vec2::Distance(anchor, nodes[i].position) > limits.otherReach) continue;
-        if (CanFocus(nodes, i, anchor, rules.armLimit, limits)) targets.push_back(i);
-    }
+    std::vector<int> targets = TargetsAround(problem, rules, other);
+    std::erase(targets, own);
     return targets;
 }
 
@@ -81,6 +92,15 @@ RouteResult SolveRoute(const RouteProblem& problem, const RouteRules& rules) {
     }
 
     std::vector<Visit> visits(static_cast<size_t>(count) * count);
+    std::vector<std::vector<int>> targetsAround(count);
+    std::vector<bool> known(count, false);
+    const auto targetsFrom = [&](int anchor) -> const std::vector<int>& {
+        if (!known[anchor]) {
+            targetsAround[anchor] = TargetsAround(problem, rules, anchor);
+            known[anchor] = true;
+        }
+        return targetsAround[anchor];
+    };
     const auto key = [count](State s) { return s.left * count + s.right; };
     std::deque<State> queue{{problem.leftStart, problem.rightStart}};
     visits[key(queue.front())].seen = true;
@@ -96,12 +116,13 @@ RouteResult SolveRoute(const RouteProblem& problem, const RouteRules& rules) {
         for (RouteHand hand : {RouteHand::Left, RouteHand::Right}) {
             const int own = hand == RouteHand::Left ? s.left : s.right;
             const int other = hand == RouteHand::Left ? s.right : s.left;
-            for (int to : DropTargets(problem, rules, other, own)) {
+            for (int to : targetsFrom(other)) {
+                if (to == own) continue;
                 RouteMove move{hand, own, to, other, engine::Vec2::Distance(position(to), position(other))};
                 move.grade = GradeArms(move.handsApart, rules.armLimit, rules.thresholds);
                 if (IsArmOverLimit(move.handsApart, rules.armLimit, rules.thresholds)) {
-                    const auto known = [&](const RouteMove& m) { return SameMove(m, move); };
-                    if (std::none_of(result.overstretches.begin(), result.overstretches.end(), known)) {
+                    const auto same = [&](const RouteMove& m) { return SameMove(m, move); };
+                    if (std::none_of(result.overstretches.begin(), result.overstretches.end(), same)) {
                         result.overstretches.push_back(move);
                     }
                     continue;

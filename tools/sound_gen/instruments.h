@@ -1,5 +1,5 @@
 // Note instruments shared by the music and the jingles. Each renders one note, release tail
-// included, from a NoteSpec; drums ignore the pitch unless they say otherwise.
+// included, from a NoteDef; drums ignore the pitch unless they say otherwise.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 namespace sound_gen {
 
 /// One note to render. `gate` is how long the key is held, seconds; `velocity` 0..1.
-struct NoteSpec {
+struct NoteDef {
     double freqHz = 440;
     double gate = 0.25;
     float velocity = 0.8f;
@@ -18,27 +18,27 @@ struct NoteSpec {
     uint64_t seed = 1;  ///< varies the noise of each hit so repeats are not identical
 };
 
-using Instrument = std::function<Signal(const NoteSpec&)>;
+using Instrument = std::function<Signal(const NoteDef&)>;
 
 // Tonal instruments.
-Signal ElectricPiano(const NoteSpec& note);  ///< two-operator FM, soft bell attack
-Signal Pluck(const NoteSpec& note);          ///< plucked string (Karplus-Strong)
-Signal Marimba(const NoteSpec& note);        ///< wooden bar partials with a mallet tick
-Signal Glockenspiel(const NoteSpec& note);   ///< metal bar partials, long ring
-Signal Bass(const NoteSpec& note);           ///< round sine-and-filtered-saw bass
-Signal Pad(const NoteSpec& note);            ///< detuned saws, slow swell, dark filter
-Signal Flute(const NoteSpec& note);          ///< breathy sine lead with delayed vibrato
-Signal Brass(const NoteSpec& note);          ///< saw with an opening filter and a pitch scoop
-Signal Tuba(const NoteSpec& note);           ///< low, soft brass with a sagging end
+Signal ElectricPiano(const NoteDef& note);  ///< two-operator FM, soft bell attack
+Signal Pluck(const NoteDef& note);          ///< plucked string (Karplus-Strong)
+Signal Marimba(const NoteDef& note);        ///< wooden bar partials with a mallet tick
+Signal Glockenspiel(const NoteDef& note);   ///< metal bar partials, long ring
+Signal Bass(const NoteDef& note);           ///< round sine-and-filtered-saw bass
+Signal Pad(const NoteDef& note);            ///< detuned saws, slow swell, dark filter
+Signal Flute(const NoteDef& note);          ///< breathy sine lead with delayed vibrato
+Signal Brass(const NoteDef& note);          ///< saw with an opening filter and a pitch scoop
+Signal Tuba(const NoteDef& note);           ///< low, soft brass with a sagging end
 
 // Drums.
-Signal Kick(const NoteSpec& note);
-Signal Snare(const NoteSpec& note);
-Signal Brush(const NoteSpec& note);
-Signal ClosedHat(const NoteSpec& note);
-Signal OpenHat(const NoteSpec& note);
-Signal Shaker(const NoteSpec& note);
-Signal Clap(const NoteSpec& note);
-Signal WoodBlock(const NoteSpec& note);  ///< tuned to the note's pitch
+Signal Kick(const NoteDef& note);
+Signal Snare(const NoteDef& note);
+Signal Brush(const NoteDef& note);
+Signal ClosedHat(const NoteDef& note);
+Signal OpenHat(const NoteDef& note);
+Signal Shaker(const NoteDef& note);
+Signal Clap(const NoteDef& note);
+Signal WoodBlock(const NoteDef& note);  ///< tuned to the note's pitch
 
 }  // namespace sound_gen

@@ -10,7 +10,7 @@ namespace sound_gen {
 namespace {
 
 // Noise hit: filtered noise with a short onset ramp and an exponential decay.
-Signal NoiseHit(const NoteSpec& n, FilterMode mode, double cutoff, double q, double attack, double tau) {
+Signal NoiseHit(const NoteDef& n, FilterMode mode, double cutoff, double q, double attack, double tau) {
     NoiseLayer layer;
     layer.seconds = attack + 6.0 * tau;
     layer.filter = mode;
@@ -28,7 +28,7 @@ Signal NoiseHit(const NoteSpec& n, FilterMode mode, double cutoff, double q, dou
 
 }  // namespace
 
-Signal Kick(const NoteSpec& n) {
+Signal Kick(const NoteDef& n) {
     ToneLayer body;
     body.seconds = 0.45;
     body.pitchHz = {{0.0, 140.0}, {0.06, 58.0}, {0.3, 46.0}};
@@ -41,7 +41,7 @@ Signal Kick(const NoteSpec& n) {
     return out;
 }
 
-Signal Snare(const NoteSpec& n) {
+Signal Snare(const NoteDef& n) {
     ToneLayer tone;
     tone.seconds = 0.25;
     tone.pitchHz = {{0.0, 220.0}, {0.03, 180.0}};
@@ -53,19 +53,19 @@ Signal Snare(const NoteSpec& n) {
     return out;
 }
 
-Signal Brush(const NoteSpec& n) { return NoiseHit(n, FilterMode::Band, 3500.0, 0.8, 0.012, 0.07); }
+Signal Brush(const NoteDef& n) { return NoiseHit(n, FilterMode::Band, 3500.0, 0.8, 0.012, 0.07); }
 
-Signal ClosedHat(const NoteSpec& n) { return NoiseHit(n, FilterMode::High, 6500.0, 0.8, 0.0008, 0.025); }
+Signal ClosedHat(const NoteDef& n) { return NoiseHit(n, FilterMode::High, 6500.0, 0.8, 0.0008, 0.025); }
 
-Signal OpenHat(const NoteSpec& n) { return NoiseHit(n, FilterMode::High, 6000.0, 0.8, 0.001, 0.16); }
+Signal OpenHat(const NoteDef& n) { return NoiseHit(n, FilterMode::High, 6000.0, 0.8, 0.001, 0.16); }
 
-Signal Shaker(const NoteSpec& n) { return NoiseHit(n, FilterMode::Band, 5500.0, 1.2, 0.008, 0.04); }
+Signal Shaker(const NoteDef& n) { return NoiseHit(n, FilterMode::Band, 5500.0, 1.2, 0.008, 0.04); }
 
-Signal Clap(const NoteSpec& n) {
+Signal Clap(const NoteDef& n) {
     // Several hands a few milliseconds apart, then the room's short tail.
     Signal out = Signal::Silence(0.3, n.sampleRate);
     for (int k = 0; k < 3; ++k) {
-        NoteSpec burst = n;
+        NoteDef burst = n;
         burst.seed = n.seed * 7 + k;
         out.MixIn(NoiseHit(burst, FilterMode::Band, 1300.0, 1.4, 0.0008, 0.004),
                   ToSamples(0.009 * k, n.sampleRate), 1.0f);
@@ -74,7 +74,7 @@ Signal Clap(const NoteSpec& n) {
     return out;
 }
 
-Signal WoodBlock(const NoteSpec& n) {
+Signal WoodBlock(const NoteDef& n) {
     Signal out = NoiseHit(n, FilterMode::Band, n.freqHz, 12.0, 0.0005, 0.025);
     ToneLayer knock;
     knock.seconds = 0.12;

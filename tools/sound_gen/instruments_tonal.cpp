@@ -25,7 +25,7 @@ struct Partial {
 };
 
 // Struck bar: decaying sine partials; high notes die sooner, as real bars do.
-Signal StruckBar(const NoteSpec& n, const std::vector<Partial>& partials, double release) {
+Signal StruckBar(const NoteDef& n, const std::vector<Partial>& partials, double release) {
     Signal out = Signal::Silence(n.gate + release, n.sampleRate);
     const double tauScale = std::pow(440.0 / n.freqHz, 0.4);
     for (const Partial& p : partials) {
@@ -46,7 +46,7 @@ Signal StruckBar(const NoteSpec& n, const std::vector<Partial>& partials, double
 
 }  // namespace
 
-Signal ElectricPiano(const NoteSpec& n) {
+Signal ElectricPiano(const NoteDef& n) {
     constexpr double kRelease = 0.3;
     Signal out = Signal::Silence(n.gate + kRelease, n.sampleRate);
     const double tau = 1.4 * std::pow(440.0 / n.freqHz, 0.3);
@@ -62,7 +62,7 @@ Signal ElectricPiano(const NoteSpec& n) {
     return out;
 }
 
-Signal Pluck(const NoteSpec& n) {
+Signal Pluck(const NoteDef& n) {
     constexpr double kRelease = 0.15;
     Signal out = Signal::Silence(n.gate + kRelease, n.sampleRate);
     const double period = n.sampleRate / n.freqHz;
@@ -86,7 +86,7 @@ Signal Pluck(const NoteSpec& n) {
     return out;
 }
 
-Signal Marimba(const NoteSpec& n) {
+Signal Marimba(const NoteDef& n) {
     Signal out = StruckBar(n, {{1.0, 1.0, 0.45}, {3.93, 0.22, 0.12}, {9.2, 0.05, 0.03}}, 0.25);
     Noise tick(n.seed, NoiseColor::White);
     Svf band;
@@ -99,11 +99,11 @@ Signal Marimba(const NoteSpec& n) {
     return out;
 }
 
-Signal Glockenspiel(const NoteSpec& n) {
+Signal Glockenspiel(const NoteDef& n) {
     return StruckBar(n, {{1.0, 1.0, 1.1}, {2.76, 0.3, 0.35}, {5.40, 0.12, 0.14}, {8.93, 0.05, 0.07}}, 0.5);
 }
 
-Signal Bass(const NoteSpec& n) {
+Signal Bass(const NoteDef& n) {
     const Adsr env{0.006, 0.25, 0.6, 0.07};
     Signal out = Signal::Silence(n.gate + env.release, n.sampleRate);
     Oscillator sine(n.sampleRate, Wave::Sine);
@@ -119,7 +119,7 @@ Signal Bass(const NoteSpec& n) {
     return out;
 }
 
-Signal Pad(const NoteSpec& n) {
+Signal Pad(const NoteDef& n) {
     const Adsr env{0.35, 1.0, 0.8, 0.6};
     Signal out = Signal::Silence(n.gate + env.release, n.sampleRate);
     std::array<Oscillator, 3> saws{Oscillator(n.sampleRate, Wave::Saw, 0.0),
@@ -138,7 +138,7 @@ Signal Pad(const NoteSpec& n) {
     return out;
 }
 
-Signal Flute(const NoteSpec& n) {
+Signal Flute(const NoteDef& n) {
     const Adsr env{0.04, 0.3, 0.8, 0.12};
     Signal out = Signal::Silence(n.gate + env.release, n.sampleRate);
     Noise breath(n.seed, NoiseColor::White);
@@ -163,7 +163,7 @@ namespace {
 
 // Saw through a low-pass that opens on the attack: the blat of a brass note. `brightness`
 // scales how far the filter opens, `sag` bends the pitch down after the gate closes (semitones).
-Signal BrassVoice(const NoteSpec& n, const Adsr& env, double brightness, double sag) {
+Signal BrassVoice(const NoteDef& n, const Adsr& env, double brightness, double sag) {
     Signal out = Signal::Silence(n.gate + env.release, n.sampleRate);
     Oscillator saw(n.sampleRate, Wave::Saw);
     Svf filter;
@@ -183,8 +183,8 @@ Signal BrassVoice(const NoteSpec& n, const Adsr& env, double brightness, double 
 
 }  // namespace
 
-Signal Brass(const NoteSpec& n) { return BrassVoice(n, Adsr{0.02, 0.2, 0.75, 0.12}, 6.0, 0.0); }
+Signal Brass(const NoteDef& n) { return BrassVoice(n, Adsr{0.02, 0.2, 0.75, 0.12}, 6.0, 0.0); }
 
-Signal Tuba(const NoteSpec& n) { return BrassVoice(n, Adsr{0.03, 0.3, 0.7, 0.25}, 2.5, 2.0); }
+Signal Tuba(const NoteDef& n) { return BrassVoice(n, Adsr{0.03, 0.3, 0.7, 0.25}, 2.5, 2.0); }
 
 }  // namespace sound_gen

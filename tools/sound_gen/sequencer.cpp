@@ -28,7 +28,7 @@ Signal RenderSong(const Song& song) {
     uint64_t seed = 1;
     for (const Track& track : song.tracks) {
         for (const NoteEvent& e : track.notes) {
-            NoteSpec spec;
+            NoteDef spec;
             spec.freqHz = MidiToHz(e.midi);
             spec.gate = e.lengthBeats * secondsPerBeat;
             spec.velocity = static_cast<float>(e.velocity * (1.0 + 0.06 * rng.Bipolar()));
@@ -51,7 +51,7 @@ Signal RenderSong(const Song& song) {
 
 void PlayNote(Signal& out, const Instrument& instrument, double midi, double startSec, double gateSec,
               float velocity, float gain, uint64_t seed) {
-    NoteSpec spec;
+    NoteDef spec;
     spec.freqHz = MidiToHz(midi);
     spec.gate = gateSec;
     spec.velocity = velocity;

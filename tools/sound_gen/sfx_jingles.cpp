@@ -93,7 +93,7 @@ Signal EndingWin() {
 }
 
 Signal EndingLose() {
-    NoteSpec bonk;
+    NoteDef bonk;
     bonk.freqHz = 520.0;
     bonk.velocity = 1.0f;
     bonk.sampleRate = kRate;

@@ -8,7 +8,7 @@ namespace sound_gen {
 
 namespace {
 
-Signal Finish(const VoiceSpec& spec) {
+Signal Finish(const VoiceDef& spec) {
     Signal out = SynthesizeVoice(spec, kSfxRate);
     AddReverbTail(out, ReverbSettings{0.35, 0.5, 0.07}, 0.2);
     return out;
@@ -17,7 +17,7 @@ Signal Finish(const VoiceSpec& spec) {
 }  // namespace
 
 Signal ScreamAah() {
-    VoiceSpec v;
+    VoiceDef v;
     v.seconds = 0.75;
     v.pitchHz = {{0.0, 430.0}, {0.07, 640.0}, {0.4, 600.0}, {0.75, 360.0}};
     v.vowels = {{0.0, vowels::kAe}, {0.06, vowels::kA}};
@@ -33,7 +33,7 @@ Signal ScreamAah() {
 }
 
 Signal ScreamWaah() {
-    VoiceSpec v;
+    VoiceDef v;
     v.seconds = 0.7;
     v.pitchHz = {{0.0, 330.0}, {0.1, 560.0}, {0.4, 520.0}, {0.7, 290.0}};
     v.vowels = {{0.0, vowels::kU}, {0.1, vowels::kA}, {0.45, vowels::kA}, {0.7, vowels::kO}};
@@ -47,7 +47,7 @@ Signal ScreamWaah() {
 }
 
 Signal ScreamYaah() {
-    VoiceSpec v;
+    VoiceDef v;
     v.seconds = 0.6;
     v.pitchHz = {{0.0, 640.0}, {0.05, 900.0}, {0.3, 860.0}, {0.6, 580.0}};
     v.vowels = {{0.0, vowels::kI}, {0.07, vowels::kA}};
@@ -63,7 +63,7 @@ Signal ScreamYaah() {
 }
 
 Signal ScreamWhoa() {
-    VoiceSpec v;
+    VoiceDef v;
     v.seconds = 0.85;
     v.pitchHz = {{0.0, 260.0}, {0.12, 400.0}, {0.45, 370.0}, {0.85, 210.0}};
     v.vowels = {

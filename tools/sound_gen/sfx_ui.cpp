@@ -35,13 +35,13 @@ Signal HandOpen() {
 }
 
 Signal NodeLand() {
-    NoteSpec clack;
+    NoteDef clack;
     clack.freqHz = 1700.0;
     clack.velocity = 0.9f;
     clack.sampleRate = kRate;
     clack.seed = 31;
     Signal out = WoodBlock(clack);
-    NoteSpec ping = clack;
+    NoteDef ping = clack;
     ping.freqHz = MidiToHz(81);  // A5
     ping.gate = 0.2;
     ping.velocity = 0.8f;
@@ -63,7 +63,7 @@ Signal CollectItem() {
         square.pitchHz = {{0.0, MidiToHz(n[0])}};
         square.level.curve = {{0.0, 0.0}, {0.001, 1.0}, {n[2], 0.8}, {n[2] + 0.1, 0.0}};
         out.MixIn(RenderTone(square, kRate), At(n[1]), 0.22f);
-        NoteSpec bell;
+        NoteDef bell;
         bell.freqHz = MidiToHz(n[0] + 12);
         bell.gate = n[2];
         bell.sampleRate = kRate;
@@ -80,7 +80,7 @@ Signal SwitchToggle() {
     out.MixIn(RenderNoise(NoiseBurst(0.12, FilterMode::Band, {{0.0, 750.0}}, 2.0, 0.02, 52), kRate), clunk,
               1.1f);
     out.MixIn(RenderTone(StruckTone(0.2, {{0.0, 230.0}, {0.05, 140.0}}, 0.04), kRate), clunk, 0.7f);
-    NoteSpec block;
+    NoteDef block;
     block.freqHz = 460.0;
     block.velocity = 0.7f;
     block.sampleRate = kRate;

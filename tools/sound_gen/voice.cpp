@@ -39,7 +39,7 @@ double GlottalFlow(double phase, double openQuotient) {
 
 }  // namespace
 
-Signal SynthesizeVoice(const VoiceSpec& spec, int sampleRate) {
+Signal SynthesizeVoice(const VoiceDef& spec, int sampleRate) {
     Signal out = Signal::Silence(spec.seconds, sampleRate);
     Rng rng(spec.seed);
     Noise aspiration(spec.seed + 101, NoiseColor::White);

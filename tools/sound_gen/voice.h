@@ -29,7 +29,7 @@ struct VowelKey {
     Vowel vowel;
 };
 
-struct VoiceSpec {
+struct VoiceDef {
     double seconds = 0.8;
     Breakpoints pitchHz;           ///< fundamental, log-interpolated
     std::vector<VowelKey> vowels;  ///< at least one key
@@ -44,6 +44,6 @@ struct VoiceSpec {
     uint64_t seed = 1;
 };
 
-Signal SynthesizeVoice(const VoiceSpec& spec, int sampleRate);
+Signal SynthesizeVoice(const VoiceDef& spec, int sampleRate);
 
 }  // namespace sound_gen

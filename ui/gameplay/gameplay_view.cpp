@@ -42,9 +42,9 @@ void GameplayView::Awake() {
 void GameplayView::UpdateUI() {
     const int32_t level = GameManager::Instance()->currentLevel;
     if (engine::Text* t = txtLevel.Get()) t->SetText("Level " + std::to_string(level));
-    const GameController* gc = GameController::Instance.Get();
-    const Level* current = gc ? gc->GetCurrentLevel() : nullptr;
+    const Level* current = Level::Current();
     if (engine::Text* t = txtTitle.Get()) t->SetText(current ? current->GetTitle() : std::string());
+    const GameController* gc = GameController::Instance.Get();
     if (BaseButton* skip = btnSkip.Get()) skip->object().SetActive(gc && level < gc->GetMaxNumLevel());
 }
 
@@ -65,8 +65,7 @@ bool GameplayView::IsActivePopupWin() const {
 }
 
 bool GameplayView::CanClickBtn() const {
-    const GameController* gc = GameController::Instance.Get();
-    const Level* level = gc ? gc->GetCurrentLevel() : nullptr;
+    const Level* level = Level::Current();
     return level && !level->IsCheckingEnd();
 }
 
@@ -84,11 +83,7 @@ void GameplayView::OnBreakTrap() { AskRewarded(&GameplayView::DoBreakTrap); }
 
 void GameplayView::OnBack() {
     if (!CanClickBtn()) return;
-    GameController* gc = GameController::Instance.Get();
-    if (Level* level = gc ? gc->GetCurrentLevel() : nullptr) {
-        engine::Object& root = level->object();
-        root.scene()->DestroyImmediate(&root);
-    }
+    if (GameController* gc = GameController::Instance.Get()) gc->UnloadCurrentLevel();
     if (ViewController* vc = GameManager::Instance()->GetViewController()) vc->ShowLevelSelect();
     PrivateAdManager::ShowInter(false, nullptr);
 }
@@ -103,11 +98,9 @@ void GameplayView::DoSkip() {
 }
 
 void GameplayView::DoHint() {
-    GameController* gc = GameController::Instance.Get();
-    if (Level* level = gc ? gc->GetCurrentLevel() : nullptr) level->DoHint();
+    if (Level* level = Level::Current()) level->DoHint();
 }
 
 void GameplayView::DoBreakTrap() {
-    GameController* gc = GameController::Instance.Get();
-    if (Level* level = gc ? gc->GetCurrentLevel() : nullptr) level->DoBroken();
+    if (Level* level = Level::Current()) level->DoBroken();
 }

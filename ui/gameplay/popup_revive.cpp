@@ -6,16 +6,8 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/text.h"
-#include "game/game_controller.h"
+#include "game/game_tuning.h"
 #include "ui/base_button.h"
-
-namespace {
-
-// The game controller's defaults, for a popup opened without one (tests of the popup alone).
-constexpr float kTimeShowRevive = 5;
-constexpr float kTimeCanCloseRevive = 2.5f;
-
-}  // namespace
 
 void PopupRevive::Fields(engine::FieldVisitor& v) {
     BasePopup::Fields(v);
@@ -43,15 +35,13 @@ void PopupRevive::CountDown() {
 }
 
 engine::Routine PopupRevive::OnCountdown() {
-    const GameController* gc = GameController::Instance.Get();
-    co_await engine::WaitSeconds(gc ? gc->GetTimeCanCloseRevive() : kTimeCanCloseRevive);
+    co_await engine::WaitSeconds(CurrentTuning().timeCanCloseRevive);
     allowClickClose = true;
     if (BaseButton* b = btnNoThanks.Get()) b->object().SetActive(true);
 }
 
 engine::Routine PopupRevive::Timer() {
-    const GameController* gc = GameController::Instance.Get();
-    int counter = static_cast<int>(gc ? gc->GetTimeShowRevive() : kTimeShowRevive);
+    int counter = static_cast<int>(CurrentTuning().timeShowRevive);
     for (;;) {
         if (engine::Text* t = timerText.Get()) t->SetText(std::to_string(counter));
         if (counter <= 0) {

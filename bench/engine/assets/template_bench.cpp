@@ -11,6 +11,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -40,7 +41,6 @@ struct BenchAssets {
     explicit BenchAssets(int nodes) {
         ComponentRegistry::Register<BenchNode>();
         ComponentRegistry::Register<BenchLevel>();
-        root = std::filesystem::temp_directory_path() / "handhold_template_bench";
         std::filesystem::create_directories(root / "Prefabs");
         std::filesystem::create_directories(root / "Levels");
         std::ofstream(root / "Prefabs/Node.json") << R"({"name": "Node", "tag": "Node",
@@ -65,9 +65,9 @@ struct BenchAssets {
     ~BenchAssets() {
         Log::SetStdout(true);
         Resources::SetRoot({});
-        std::filesystem::remove_all(root);
     }
-    std::filesystem::path root;
+    testsupport::TempDir dir;
+    std::filesystem::path root = dir.path();
 };
 
 void BM_LoadTemplate(benchmark::State& state) {

@@ -35,12 +35,8 @@ protected:
         ClearSkeletonDataCache();
         ResourceLibrary<Sprite>::Reset();
         runtime_ = std::make_unique<Runtime>();
-        warningListener_ = Log::AddListener([this](LogLevel level, std::string_view message, std::string_view) {
-            if (level == LogLevel::Warning) warnings.emplace_back(message);
-        });
     }
     void TearDown() override {
-        Log::RemoveListener(warningListener_);
         runtime_.reset();
         ClearSkeletonDataCache();
         ResourceLibrary<Sprite>::Reset();
@@ -64,11 +60,10 @@ protected:
         return s;
     }
 
-    std::vector<std::string> warnings;
+    std::vector<std::string> warnings() const { return log_.Warnings(); }
 
 private:
     std::unique_ptr<Runtime> runtime_;
-    int warningListener_ = 0;
 };
 
 }  // namespace engine

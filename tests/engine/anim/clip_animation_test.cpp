@@ -92,7 +92,7 @@ TEST_F(ClipAnimationTest, StopKeepsTheLastFrameAndUnknownNamesKeepWhatPlays) {
     ClipAnimation* a = MakeMover(WrapMode::Loop, true);
     RunToFrame(16);
     EXPECT_FALSE(a->Play("Jump"));
-    EXPECT_THAT(warnings, ElementsAre("Animation not found: Jump"));
+    EXPECT_THAT(warnings(), ElementsAre("Animation not found: Jump"));
     EXPECT_TRUE(a->IsPlaying("Move"));
     RunToFrame(31);
     EXPECT_NEAR(X(a), 5, 1e-3f);
@@ -121,7 +121,7 @@ TEST_F(ClipAnimationTest, ATemplateDefinesClipsOfScaleRotationAndColour) {
     EXPECT_EQ(o->transform().localScale(), Vec3(2, 2, 3));
     RunToFrame(61);
     EXPECT_EQ(o->transform().localScale(), Vec3(1, 1, 3));
-    EXPECT_TRUE(loggedErrors_.empty()) << loggedErrors_[0];
+    EXPECT_TRUE(loggedErrors().empty()) << loggedErrors()[0];
 }
 
 TEST_F(ClipAnimationTest, ClipsComeFromAClipFileAfterTheOwnOnes) {
@@ -138,7 +138,7 @@ TEST_F(ClipAnimationTest, ClipsComeFromAClipFileAfterTheOwnOnes) {
     ASSERT_TRUE(a->Play());  // the first clip is the default
     RunFrames(1);
     EXPECT_EQ(o->transform().localPosition(), Vec3(0, 0, 1));
-    EXPECT_TRUE(loggedErrors_.empty());
+    EXPECT_TRUE(loggedErrors().empty());
 }
 
 TEST_F(ClipAnimationTest, BadClipsAreReportedWithTheObjectAndTheField) {
@@ -162,27 +162,27 @@ TEST_F(ClipAnimationTest, BadClipsAreReportedWithTheObjectAndTheField) {
         {R"({"rotation": [[0, 1]]})", "ClipAnimation on Obj: clips[0].name: a clip needs a name"},
     };
     for (const auto& c : cases) {
-        loggedErrors_.clear();
+        log_.Clear();
         const std::string json = std::string(R"({"name": "Obj", "components": [{"type": "ClipAnimation", "clips": [)") +
                                  c.clip + "]}]}";
         Object* o = Spawn(json.c_str());
         RunFrames(1);
-        ASSERT_EQ(loggedErrors_.size(), 1u) << c.clip;
-        EXPECT_THAT(loggedErrors_[0], ::testing::StartsWith(c.error));
+        ASSERT_EQ(loggedErrors().size(), 1u) << c.clip;
+        EXPECT_THAT(loggedErrors()[0], ::testing::StartsWith(c.error));
         runtime().scene().DestroyImmediate(o);
     }
 
-    loggedErrors_.clear();
+    log_.Clear();
     Spawn(R"({"name": "Twice", "components": [{"type": "ClipAnimation", "clips": [{"name": "A"}, {"name": "A"}]}]})");
     RunFrames(1);
-    EXPECT_THAT(loggedErrors_, ElementsAre(R"(ClipAnimation on Twice: clip "A" is defined twice; the first is used)"));
+    EXPECT_THAT(loggedErrors(), ElementsAre(R"(ClipAnimation on Twice: clip "A" is defined twice; the first is used)"));
 }
 
 TEST_F(ClipAnimationTest, AClipFileWithProblemsNamesTheFile) {
     Write("Clips/Bad.json", R"({"clips": [{"name": "A", "rotation": [[0]]}], "extra": 1})");
     Spawn(R"({"name": "Obj", "components": [{"type": "ClipAnimation", "clipFile": "Clips/Bad"}]})");
     RunFrames(1);
-    EXPECT_THAT(loggedErrors_, ::testing::UnorderedElementsAre("Clips/Bad.json: extra: unknown field",
+    EXPECT_THAT(loggedErrors(), ::testing::UnorderedElementsAre("Clips/Bad.json: extra: unknown field",
                                                                "Clips/Bad.json: clips[0].rotation[0]: expected [t, degrees]"));
 }
 

@@ -135,7 +135,7 @@ TEST_F(SkeletonAnimationTest, UnknownNameWarnsAndKeepsTheCurrentAnimationRunning
     RunToFrame(16);  // Idle_1 at 0.25 s
     EXPECT_EQ(s->AnimationState().SetAnimation(0, "Idle_9", true), nullptr);
     s->SetAnimationName("Idle_10");
-    EXPECT_THAT(warnings, ::testing::ElementsAre("Animation not found: Idle_9", "Animation not found: Idle_10"));
+    EXPECT_THAT(warnings(), ::testing::ElementsAre("Animation not found: Idle_9", "Animation not found: Idle_10"));
     EXPECT_EQ(s->GetCurrentAnimationName(), "Idle_1");
     EXPECT_EQ(s->animationName, "Idle_1");
     RunToFrame(31);
@@ -288,7 +288,7 @@ TEST_F(SkeletonAnimationTest, MissingPartsAreReportedAndTheRestPlays) {
     s->skeletonData = "Skeletons/Partial";
     s->animationName = "Idle_1";
     RunFrames(1);
-    EXPECT_THAT(loggedErrors_,
+    EXPECT_THAT(loggedErrors(),
                 ::testing::ElementsAre(
                     R"(SkeletonAnimation on Character: Skeletons/Partial.json: bone "Tail" is not an object under Character)",
                     R"(SkeletonAnimation on Character: Skeletons/Partial.json: attachment "Blink" is not a child of bone "Head/Face")"));
@@ -298,8 +298,8 @@ TEST_F(SkeletonAnimationTest, MissingPartsAreReportedAndTheRestPlays) {
     auto* none = Make("Other")->AddComponent<SkeletonAnimation>();
     none->skeletonData = "Skeletons/Nothing";
     EXPECT_EQ(none->AnimationState().SetAnimation(0, "Idle_1", true), nullptr);
-    EXPECT_THAT(loggedErrors_, ::testing::Contains(R"(SkeletonAnimation on Other: field "skeletonData": no skeleton at "Skeletons/Nothing")"));
-    EXPECT_THAT(warnings, ::testing::Contains("Animation not found: Idle_1"));
+    EXPECT_THAT(loggedErrors(), ::testing::Contains(R"(SkeletonAnimation on Other: field "skeletonData": no skeleton at "Skeletons/Nothing")"));
+    EXPECT_THAT(warnings(), ::testing::Contains("Animation not found: Idle_1"));
     RunFrames(1);
 }
 

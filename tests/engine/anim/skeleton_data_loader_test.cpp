@@ -117,7 +117,7 @@ TEST_F(SkeletonDataLoad, ParsesOnceAndLogsProblemsWithTheFileName) {
     const auto first = LoadSkeletonData("Skeletons/Head");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, LoadSkeletonData("Skeletons/Head"));
-    EXPECT_THAT(loggedErrors_, ::testing::ElementsAre(
+    EXPECT_THAT(loggedErrors(), ::testing::ElementsAre(
                                    R"(Skeletons/Head.json: animations.Idle_1.duration: expected seconds, at least 0, got "long")"));
     EXPECT_EQ(LoadSkeletonData("Skeletons/Missing"), nullptr);
     ClearSkeletonDataCache();

@@ -43,7 +43,7 @@ TEST_F(SpriteKeysTest, SkeletonSwapsSpritesAndTintsTheBoneRenderer) {
     RunFrames(1);
     EXPECT_EQ(face->sprite, rest_);
     EXPECT_EQ(face->color, Color(0.2f, 0.3f, 0.4f, 1));
-    EXPECT_TRUE(loggedErrors_.empty());
+    EXPECT_TRUE(loggedErrors().empty());
 }
 
 TEST_F(SpriteKeysTest, ClipSwapsFramesInALoopAndTintsTheRenderer) {

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +10,8 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 #include "tests/engine/assets/test_components.h"
 
 namespace engine {
@@ -19,24 +20,11 @@ class AssetTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterTestComponents();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string folder = "handhold_assets_" + std::string(info->test_suite_name()) + "_" + info->name();
-        std::replace(folder.begin(), folder.end(), '/', '_');
-        root_ = std::filesystem::temp_directory_path() / folder;
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
         Resources::SetRoot(root_);
-        Log::SetStdout(false);
-        listener_ = Log::AddListener([this](LogLevel level, std::string_view message, std::string_view) {
-            if (level == LogLevel::Error) loggedErrors_.emplace_back(message);
-        });
     }
 
     void TearDown() override {
-        Log::RemoveListener(listener_);
-        Log::SetStdout(true);
         Resources::SetRoot({});
-        std::filesystem::remove_all(root_);
     }
 
     /// Writes `text` to `relative` under the assets folder, creating folders.
@@ -46,9 +34,12 @@ protected:
         std::ofstream(file, std::ios::binary) << text;
     }
 
-    std::filesystem::path root_;
-    std::vector<std::string> loggedErrors_;
-    int listener_ = 0;
+    /// The error lines logged so far.
+    std::vector<std::string> loggedErrors() const { return log_.Errors(); }
+
+    testsupport::TempDir dir_;
+    const std::filesystem::path root_ = dir_.path();
+    testsupport::ScopedLogCapture log_;
 };
 
 }  // namespace engine

@@ -42,10 +42,10 @@ TEST_F(ResourcesTest, PathsThatAreMalformedEscapeOrAreMissingResolveToNoneWithAn
         {"Levels/ok", "Levels/ok"},
     };
     for (const Case& c : cases) {
-        loggedErrors_.clear();
+        log_.Clear();
         EXPECT_FALSE(Resources::Resolve(c.path, ResourceKind::Json)) << c.shown;
-        ASSERT_EQ(loggedErrors_.size(), 1u) << c.shown;
-        EXPECT_THAT(loggedErrors_[0], HasSubstr(c.shown));
+        ASSERT_EQ(loggedErrors().size(), 1u) << c.shown;
+        EXPECT_THAT(loggedErrors()[0], HasSubstr(c.shown));
     }
     // A link that stays inside the assets folder is fine.
     EXPECT_EQ(Resources::Resolve("Levels/Alias", ResourceKind::Json), root_ / "Levels/Alias.json");
@@ -63,7 +63,7 @@ TEST_F(ResourcesTest, EachKindTriesItsExtensionsInOrder) {
     EXPECT_EQ(Resources::Resolve("Sprites/hand", ResourceKind::Texture), root_ / "Sprites/hand.png");
     EXPECT_EQ(Resources::Resolve("Fonts/main", ResourceKind::Font), root_ / "Fonts/main.ttf");
     EXPECT_FALSE(Resources::Resolve("Sprites/hand", ResourceKind::Sound));
-    EXPECT_THAT(loggedErrors_.back(), HasSubstr("tried Sprites/hand.wav, Sprites/hand.ogg"));
+    EXPECT_THAT(loggedErrors().back(), HasSubstr("tried Sprites/hand.wav, Sprites/hand.ogg"));
 }
 
 TEST_F(ResourcesTest, JsonIsParsedOnceUntilTheCacheIsCleared) {
@@ -81,8 +81,8 @@ TEST_F(ResourcesTest, MalformedJsonNamesTheFileLineColumnAndByte) {
     std::string error;
     EXPECT_EQ(Resources::GetJson("Data/bad", &error), nullptr);
     EXPECT_THAT(error, HasSubstr("Data/bad.json: line 3, column 14 (byte offset 25): malformed JSON: "));
-    ASSERT_EQ(loggedErrors_.size(), 1u);
-    EXPECT_EQ(loggedErrors_[0], error);
+    ASSERT_EQ(loggedErrors().size(), 1u);
+    EXPECT_EQ(loggedErrors()[0], error);
     // A failed load is not cached: the fixed file loads.
     Write("Data/bad.json", "{}");
     EXPECT_TRUE(Resources::LoadJson("Data/bad"));

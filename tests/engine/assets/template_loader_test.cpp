@@ -99,7 +99,7 @@ const ErrorCase kErrorCases[] = {
 TEST_F(TemplateLoaderTest, EachProblemGivesOneErrorNamingFileObjectAndField) {
     for (const ErrorCase& c : kErrorCases) {
         Resources::ClearCache();
-        loggedErrors_.clear();
+        log_.Clear();
         Write("Levels/Case.json", c.json);
         std::string expected = c.error;
         if (expected.find(".json: ") == std::string::npos) expected = "Levels/Case.json: " + expected;
@@ -109,7 +109,7 @@ TEST_F(TemplateLoaderTest, EachProblemGivesOneErrorNamingFileObjectAndField) {
         const TemplateResult result = LoadTemplate("Levels/Case");
         EXPECT_THAT(result.errors, ::testing::ElementsAre(expected)) << c.json;
         EXPECT_FALSE(result.ok());
-        EXPECT_THAT(loggedErrors_, ::testing::Contains(expected));
+        EXPECT_THAT(loggedErrors(), ::testing::Contains(expected));
     }
 }
 

@@ -70,8 +70,8 @@ TEST(AudioClip, UnreadableFilesLogTheirPathAndGiveNone) {
     for (const auto& file : {dir.path() / "missing.wav", garbage, cut}) {
         ErrorLog errors;
         EXPECT_EQ(AudioClip::Load(file.string(), "x"), nullptr) << file;
-        ASSERT_EQ(errors.lines.size(), 1u) << file;
-        EXPECT_NE(errors.lines[0].find(file.string()), std::string::npos) << errors.lines[0];
+        ASSERT_EQ(errors.lines().size(), 1u) << file;
+        EXPECT_NE(errors.lines()[0].find(file.string()), std::string::npos) << errors.lines()[0];
     }
 }
 
@@ -94,8 +94,8 @@ TEST(AudioClipLibrary, LoadsByResourcePathOnceAndNamesByLastPart) {
 
     ErrorLog errors;
     EXPECT_EQ(LoadAudioClip("Sounds/lose"), nullptr);
-    ASSERT_EQ(errors.lines.size(), 1u);
-    EXPECT_NE(errors.lines[0].find("Sounds/lose"), std::string::npos) << errors.lines[0];
+    ASSERT_EQ(errors.lines().size(), 1u);
+    EXPECT_NE(errors.lines()[0].find("Sounds/lose"), std::string::npos) << errors.lines()[0];
     SetAudioAssetsFolder(HANDHOLD_ASSETS_DIR);
 }
 

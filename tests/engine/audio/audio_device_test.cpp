@@ -136,7 +136,7 @@ TEST(AudioSystem, MissingOutputLogsOneLineAndRunsSilent) {
     test::LogLines info(LogLevel::Info);
     auto& audio = runtime.AddSystem(std::make_unique<AudioSystem>());
     EXPECT_FALSE(audio.hasDevice());
-    EXPECT_EQ(info.lines.size(), 1u);
+    EXPECT_EQ(info.lines().size(), 1u);
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST_F(AudioSourceTest, TraceLogsAudibleChangesOnly) {
     source_->SetLoop(false);
     source_->Play();
     Frames(30);  // ends by itself
-    EXPECT_EQ(info.lines, (std::vector<std::string>{
+    EXPECT_EQ(info.lines(), (std::vector<std::string>{
                               "audio play beep volume 0.5 loop 1",
                               "audio pause beep",
                               "audio resume beep",
@@ -158,8 +158,8 @@ TEST_F(AudioSourceTest, TraceWritesVolumeWithAtMostTwoDecimals) {
         test::LogLines info(LogLevel::Info);
         source_->SetVolume(volume);
         source_->Play();
-        ASSERT_EQ(info.lines.size(), 1u);
-        EXPECT_EQ(info.lines[0], std::string("audio play beep volume ") + text + " loop 0");
+        ASSERT_EQ(info.lines().size(), 1u);
+        EXPECT_EQ(info.lines()[0], std::string("audio play beep volume ") + text + " loop 0");
     }
 }
 
@@ -172,8 +172,8 @@ TEST_F(AudioSourceTest, DisabledSourceFallsSilentAndRefusesToPlay) {
     EXPECT_FALSE(source_->isPlaying());
     source_->Play();
     EXPECT_FALSE(source_->isPlaying());
-    EXPECT_EQ(info.lines.size(), 1u);  // the first play only
-    EXPECT_EQ(warnings.lines.size(), 1u);
+    EXPECT_EQ(info.lines().size(), 1u);  // the first play only
+    EXPECT_EQ(warnings.lines().size(), 1u);
     speaker_->SetActive(true);
     EXPECT_FALSE(source_->isPlaying());  // not playOnAwake
 }
@@ -227,14 +227,14 @@ TEST_F(AudioSourceTest, DataFieldsLoadTheClipByPathAndClampTheVolume) {
     ASSERT_NE(source_->clip(), nullptr);
     EXPECT_EQ(source_->clip()->resourcePath(), "Sounds/beep");
     EXPECT_EQ(source_->volume(), 1.0f);
-    EXPECT_EQ(warnings.lines.size(), 1u);
+    EXPECT_EQ(warnings.lines().size(), 1u);
 
     test::LogLines errors(LogLevel::Error);
     writer.strings["clip"] = "Sounds/none";
     source_->Fields(writer);
     source_->Fields(writer);
     EXPECT_EQ(source_->clip(), nullptr);
-    EXPECT_EQ(errors.lines.size(), 1u);
+    EXPECT_EQ(errors.lines().size(), 1u);
     SetAudioAssetsFolder(HANDHOLD_ASSETS_DIR);
 }
 

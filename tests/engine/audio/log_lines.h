@@ -1,29 +1,22 @@
-// Collects the log messages written while it lives, for the audio tests.
+// The log messages of one level written while it lives, for the audio tests.
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tests/support/log_capture.h"
 
 namespace engine::test {
 
 class LogLines {
 public:
-    explicit LogLines(LogLevel level) {
-        id_ = Log::AddListener([this, level](LogLevel l, std::string_view message, std::string_view) {
-            if (l == level) lines.emplace_back(message);
-        });
-    }
-    ~LogLines() { Log::RemoveListener(id_); }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-
-    std::vector<std::string> lines;
+    explicit LogLines(LogLevel level) : level_(level) {}
+    std::vector<std::string> lines() const { return capture_.Messages(level_); }
 
 private:
-    int id_;
+    LogLevel level_;
+    testsupport::ScopedLogCapture capture_;
 };
 
 }  // namespace engine::test

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
+
 namespace engine::test {
 
 struct WavLayout {
@@ -21,16 +23,8 @@ struct WavLayout {
         0;  ///< data size says more than the file holds, as an unfinished writer leaves it
 };
 
-/// A fresh folder under the system's temporary folder, removed with the object.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+/// A fresh folder of the test's own, removed with the object.
+using TempFolder = testsupport::TempDir;
 
 namespace detail {
 
@@ -134,19 +128,6 @@ inline void WriteFile(const std::filesystem::path& path, const std::vector<uint8
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-inline TempFolder::TempFolder() {
-    static int counter = 0;
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() /
-            ("handhold_audio_" + std::to_string(rd()) + "_" + std::to_string(++counter));
-    std::filesystem::create_directories(path_);
-}
-
-inline TempFolder::~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
 }
 
 }  // namespace engine::test

@@ -1,5 +1,7 @@
 // Collider shapes: point queries, reshaping edges, attachment to bodies and bad data.
 #include "tests/engine/physics/physics_fixture.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/case_name.h"
 
 #include <functional>
 
@@ -14,6 +16,7 @@ struct ClosestCase {
     Vec2 query;
     Vec2 expected;
 };
+void PrintTo(const ClosestCase& c, std::ostream* os) { testsupport::PrintName(c, os); }
 
 class ClosestPoints : public PhysicsTest, public ::testing::WithParamInterface<ClosestCase> {};
 
@@ -62,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClosestCase{"EdgeEnd", [](Object* o) { return EdgeOf(o, {{0, 0}, {4, 0}}); }, {0, 0}, 1, {6, 0}, {4, 0}},
         ClosestCase{"EdgeThick", [](Object* o) { return EdgeOf(o, {{0, 0}, {4, 0}}, 0.5f); }, {0, 0}, 1, {2, 3}, {2, 0.5f}},
         ClosestCase{"EdgePolyline", [](Object* o) { return EdgeOf(o, {{0, 0}, {4, 0}, {4, 4}}); }, {0, 0}, 1, {5, 2}, {4, 2}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName{});
 
 TEST_F(PhysicsTest, ClosestPointFollowsAMovingBody) {
     Object* o = Make("Hand", {0, 0});
@@ -112,16 +115,13 @@ TEST_F(PhysicsTest, CollidersFindTheirBodyWhateverTheOrderOfCreation) {
 }
 
 TEST_F(PhysicsTest, BadShapeDataLogsAWarningAndBuildsNothing) {
-    std::vector<std::string> warnings;
-    const int id = Log::AddListener([&](LogLevel level, std::string_view message, std::string_view) {
-        if (level == LogLevel::Warning) warnings.emplace_back(message);
-    });
+    testsupport::ScopedLogCapture log;
     Object* level = Make("Level", {0, 0});
     Object* o = Make("Trap", {0, 0}, level);
     auto* box = Box(o, {0, 1});
     auto* poly = o->AddComponent<PolygonCollider2D>();
     poly->SetPoints(std::vector<Vec2>{{0, 0}, {1, 1}, {2, 2}});
-    Log::RemoveListener(id);
+    const std::vector<std::string> warnings = log.Warnings();
     EXPECT_FALSE(box->isBuilt());
     EXPECT_FALSE(poly->isBuilt());
     ASSERT_GE(warnings.size(), 2u);

@@ -1,5 +1,6 @@
 // Trigger enter, stay and exit for every kind of pair, including those Box2D does not report itself.
 #include "tests/engine/physics/physics_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace engine::test {
 namespace {
@@ -13,6 +14,7 @@ struct TriggerCase {
     Side still;
     bool stillTrigger;
 };
+void PrintTo(const TriggerCase& c, std::ostream* os) { testsupport::PrintName(c, os); }
 
 class TriggerPairs : public PhysicsTest, public ::testing::WithParamInterface<TriggerCase> {
 protected:
@@ -60,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TriggerCase{"DynamicIntoStaticTrigger", Side::Dynamic, false, Side::NoBody, true},
                       TriggerCase{"DynamicIntoKinematicTrigger", Side::Dynamic, false, Side::Kinematic, true},
                       TriggerCase{"TriggerIntoTrigger", Side::Kinematic, true, Side::Kinematic, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName{});
 
 TEST_F(PhysicsTest, StaticTriggersWithoutBodiesNeverMeet) {
     Object* a = Make("A", {0, 0});

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -92,9 +93,7 @@ TEST_F(PlatformTest, GuidsAreVersion4TextAndDiffer) {
 }
 
 TEST_F(PlatformTest, OpenUrlLogsHeadlessAndUsesTheOpenerWhenWindowed) {
-    std::vector<std::string> lines;
-    Log::SetStdout(false);
-    const int listener = Log::AddListener([&](LogLevel, std::string_view m, std::string_view) { lines.emplace_back(m); });
+    testsupport::ScopedLogCapture log;
     std::vector<std::string> opened;
     Platform::SetUrlOpener([&](const std::string& url) {
         opened.push_back(url);
@@ -102,7 +101,7 @@ TEST_F(PlatformTest, OpenUrlLogsHeadlessAndUsesTheOpenerWhenWindowed) {
     });
 
     EXPECT_TRUE(Platform::OpenURL("market://details?id=com.example"));
-    EXPECT_THAT(lines, ::testing::ElementsAre("Open URL market://details?id=com.example"));
+    EXPECT_THAT(log.Messages(), ::testing::ElementsAre("Open URL market://details?id=com.example"));
     EXPECT_TRUE(opened.empty());
 
     Platform::Configure({.headless = false, .seed = {}});
@@ -113,9 +112,6 @@ TEST_F(PlatformTest, OpenUrlLogsHeadlessAndUsesTheOpenerWhenWindowed) {
     EXPECT_EQ(opened.size(), 1u);
     Platform::SetUrlOpener({});
     EXPECT_FALSE(Platform::OpenURL("https://example.com/b"));
-
-    Log::RemoveListener(listener);
-    Log::SetStdout(true);
 }
 
 TEST_F(PlatformTest, ClockCanBeReplacedAndRestored) {

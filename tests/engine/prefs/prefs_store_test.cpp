@@ -20,41 +20,13 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/prefs_database.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
-// Collects log lines while it lives and keeps them off standard output.
-struct LogCapture {
-    std::vector<std::string> errors;
-    std::vector<std::string> infos;
-    int id;
-    LogCapture() {
-        Log::SetStdout(false);
-        id = Log::AddListener([this](LogLevel level, std::string_view message, std::string_view) {
-            (level == LogLevel::Error ? errors : infos).emplace_back(message);
-        });
-    }
-    ~LogCapture() {
-        Log::RemoveListener(id);
-        Log::SetStdout(true);
-    }
-};
 
 std::vector<fs::path> AsideFiles(const fs::path& dir) {
     std::vector<fs::path> out;
@@ -197,7 +169,7 @@ TEST(PrefsStore, AllSortedIsInByteOrderWithValuesAsText) {
 }
 
 TEST(PrefsStore, TracesWritesOnlyWhenPrefsIsTraced) {
-    LogCapture log;
+    testsupport::ScopedLogCapture log;
     auto store = PrefsStore::OpenInMemory();
     Log::DisableAllTraces();
     store->SetInt("quiet", 1);
@@ -209,13 +181,13 @@ TEST(PrefsStore, TracesWritesOnlyWhenPrefsIsTraced) {
     Log::DisableAllTraces();
     const std::vector<std::string> expected = {
         "prefs set coins=250", "prefs set volume=0.3", "prefs set name=Ann Lee", "prefs delete coins"};
-    EXPECT_EQ(log.infos, expected);
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(log.Messages(LogLevel::Info), expected);
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST(PrefsStoreFile, SetValueSurvivesSigkillRightAfterTheCall) {
-    TempDir tmp;
-    const fs::path dir = tmp.path / "nested" / "data";
+    testsupport::TempDir tmp;
+    const fs::path dir = tmp.path() / "nested" / "data";
     const pid_t pid = fork();
     ASSERT_NE(pid, -1);
     if (pid == 0) {
@@ -233,13 +205,13 @@ TEST(PrefsStoreFile, SetValueSurvivesSigkillRightAfterTheCall) {
     ASSERT_EQ(WTERMSIG(status), SIGKILL);
     EXPECT_GT(fs::file_size(dir / "prefs.sqlite-wal"), 0u) << "the kill should leave the writes in the log";
 
-    LogCapture log;
+    testsupport::ScopedLogCapture log;
     auto store = PrefsStore::Open(dir.string());
     EXPECT_FALSE(store->IsInMemory());
     EXPECT_EQ(store->GetInt("coins", 0), 42);
     EXPECT_EQ(store->GetFloat("volume", 0), 0.25);
     EXPECT_FALSE(store->HasKey("name"));
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST(PrefsStoreFile, BadFileIsMovedAsideAndAFreshStoreIsUsed) {
@@ -274,59 +246,59 @@ TEST(PrefsStoreFile, BadFileIsMovedAsideAndAFreshStoreIsUsed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDir tmp;
-        const fs::path file = tmp.path / "prefs.sqlite";
+        testsupport::TempDir tmp;
+        const fs::path file = tmp.path() / "prefs.sqlite";
         c.make(file);
         const std::string original = ReadFile(file);
 
-        LogCapture log;
+        testsupport::ScopedLogCapture log;
         {
-            auto store = PrefsStore::Open(tmp.path.string());
+            auto store = PrefsStore::Open(tmp.path().string());
             EXPECT_FALSE(store->IsInMemory());
             EXPECT_FALSE(store->HasKey("key1"));
             EXPECT_TRUE(store->SetInt("coins", 5));
             EXPECT_NE(ReadFile(file.string() + "-wal"), "stale log") << "the old log must not follow the new store";
         }
-        const std::vector<fs::path> aside = AsideFiles(tmp.path);
+        const std::vector<fs::path> aside = AsideFiles(tmp.path());
         ASSERT_FALSE(aside.empty());
         EXPECT_EQ(ReadFile(aside[0]), original);
-        ASSERT_EQ(log.errors.size(), 1u);
-        EXPECT_NE(log.errors[0].find(file.string()), std::string::npos) << log.errors[0];
-        EXPECT_NE(log.errors[0].find(aside[0].string()), std::string::npos) << log.errors[0];
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_NE(log.Errors()[0].find(file.string()), std::string::npos) << log.Errors()[0];
+        EXPECT_NE(log.Errors()[0].find(aside[0].string()), std::string::npos) << log.Errors()[0];
 
-        auto reopened = PrefsStore::Open(tmp.path.string());
+        auto reopened = PrefsStore::Open(tmp.path().string());
         EXPECT_EQ(reopened->GetInt("coins", 0), 5);
-        EXPECT_EQ(log.errors.size(), 1u) << "the fresh store opens cleanly";
+        EXPECT_EQ(log.Errors().size(), 1u) << "the fresh store opens cleanly";
     }
 }
 
 TEST(PrefsStoreFile, FileLockedByAnotherProcessIsLeftAlone) {
-    TempDir tmp;
-    const fs::path file = tmp.path / "prefs.sqlite";
-    PrefsStore::Open(tmp.path.string())->SetInt("coins", 7);
+    testsupport::TempDir tmp;
+    const fs::path file = tmp.path() / "prefs.sqlite";
+    PrefsStore::Open(tmp.path().string())->SetInt("coins", 7);
 
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; UPDATE prefs SET value=8", nullptr, nullptr, nullptr),
               SQLITE_OK);
-    LogCapture log;
-    auto store = PrefsStore::Open(tmp.path.string());
+    testsupport::ScopedLogCapture log;
+    auto store = PrefsStore::Open(tmp.path().string());
     sqlite3_close(other);
 
     EXPECT_TRUE(store->IsInMemory());
-    EXPECT_EQ(log.errors.size(), 1u);
-    EXPECT_TRUE(AsideFiles(tmp.path).empty());
-    EXPECT_EQ(PrefsStore::Open(tmp.path.string())->GetInt("coins", 0), 8);
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(AsideFiles(tmp.path()).empty());
+    EXPECT_EQ(PrefsStore::Open(tmp.path().string())->GetInt("coins", 0), 8);
 }
 
 TEST(PrefsStoreFile, UnusableFolderFallsBackToMemory) {
-    TempDir tmp;
-    WriteFile(tmp.path / "file", "not a folder");
-    LogCapture log;
-    auto store = PrefsStore::Open((tmp.path / "file" / "data").string());
+    testsupport::TempDir tmp;
+    WriteFile(tmp.path() / "file", "not a folder");
+    testsupport::ScopedLogCapture log;
+    auto store = PrefsStore::Open((tmp.path() / "file" / "data").string());
     EXPECT_TRUE(store->IsInMemory());
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("memory"), std::string::npos) << log.errors[0];
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("memory"), std::string::npos) << log.Errors()[0];
     EXPECT_TRUE(store->SetInt("coins", 3));
     EXPECT_EQ(store->GetInt("coins", 0), 3);
 }

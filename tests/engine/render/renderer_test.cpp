@@ -10,6 +10,8 @@
 #include "engine/core/log.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/support/allocation_counter.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -70,13 +72,12 @@ TEST_F(RendererTest, SmallSceneHasTheExpectedColours) {
 TEST_F(RendererTest, ScreenshotWritesAPngThatLoadsBackTheSame) {
     BuildSmallScene();
     runtime.Frame(1.0 / 60);
-    const std::string path = (std::filesystem::path(::testing::TempDir()) / "handhold_render" / "shot.png").string();
-    std::filesystem::remove(path);
-    std::vector<std::string> lines;
-    const int listener = Log::AddListener([&](LogLevel, std::string_view msg, std::string_view) { lines.emplace_back(msg); });
+    const testsupport::TempDir dir;
+    const std::string path = (dir.path() / "render" / "shot.png").string();
+    testsupport::ScopedLogCapture log;
     ASSERT_TRUE(renderer->RequestScreenshot(path));
     EXPECT_FALSE(renderer->RequestScreenshot("/proc/no/such/folder/x.png"));
-    Log::RemoveListener(listener);
+    const std::vector<std::string> lines = log.Messages();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "Screenshot " + path);
     EXPECT_EQ(lines[1].rfind("Screenshot /proc/no/such/folder/x.png failed", 0), 0u) << lines[1];

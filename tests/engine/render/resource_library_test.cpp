@@ -10,6 +10,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/raster.h"
 #include "engine/render/sprite_renderer.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -36,12 +37,9 @@ TEST_F(ResourceLibraryTest, NamedResourcesResolveWhenTheComponentWakes) {
 TEST_F(ResourceLibraryTest, UnknownNamesLogTheObjectAndField) {
     auto tmpl = Object::CreateDetached("Arm");
     tmpl->AddComponent<LineRenderer>()->materialName = "Materials/Nope";
-    std::vector<std::string> errors;
-    const int id = Log::AddListener([&](LogLevel level, std::string_view msg, std::string_view) {
-        if (level == LogLevel::Error) errors.emplace_back(msg);
-    });
+    testsupport::ScopedLogCapture log;
     Object* copy = runtime.scene().Instantiate(*tmpl);
-    Log::RemoveListener(id);
+    const std::vector<std::string> errors = log.Errors();
     EXPECT_EQ(copy->GetComponent<LineRenderer>()->material, nullptr);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "LineRenderer on Arm: field \"material\": no resource named \"Materials/Nope\"");

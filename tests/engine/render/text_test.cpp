@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/text_cache.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -16,13 +17,9 @@ const std::string kFont = std::string(HANDHOLD_SOURCE_DIR) + "/assets/Fonts/Deja
 /// The error lines logged while `fn` runs.
 template <class Fn>
 std::vector<std::string> ErrorsDuring(Fn&& fn) {
-    std::vector<std::string> errors;
-    const int id = Log::AddListener([&](LogLevel level, std::string_view msg, std::string_view) {
-        if (level == LogLevel::Error) errors.emplace_back(msg);
-    });
+    testsupport::ScopedLogCapture log;
     fn();
-    Log::RemoveListener(id);
-    return errors;
+    return log.Errors();
 }
 
 TEST(Font, MissingFileGivesNullAndNamesThePath) {

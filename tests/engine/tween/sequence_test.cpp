@@ -162,7 +162,7 @@ TEST_F(TweenSequence, RefusesTweensThatCannotJoinAndChangesOnceStarted) {
     RunToFrame(1);
     seq.Append(Tweens().Scale(*o, {2, 2, 2}, 0.5f));  // the sequence has started
     Tweens().Sequence().Append(running);              // runs by itself already
-    EXPECT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings().size(), 2u);
     EXPECT_FLOAT_EQ(seq.Duration(), 0.5f);
     EXPECT_TRUE(running.IsPlaying());
 }

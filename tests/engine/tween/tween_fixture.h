@@ -9,6 +9,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/tween/tween.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 
@@ -24,14 +25,6 @@ class TweenTest : public ::testing::Test {
 protected:
     TweenTest() {
         runtime.AddSystem(std::make_unique<TweenManager>());
-        logListener_ = Log::AddListener([this](LogLevel level, std::string_view message, std::string_view) {
-            if (level == LogLevel::Warning) warnings.emplace_back(message);
-        });
-        Log::SetStdout(false);
-    }
-    ~TweenTest() override {
-        Log::SetStdout(true);
-        Log::RemoveListener(logListener_);
     }
 
     /// Runs frames until Time::frameCount() is `frame` (frames of 1/60 s).
@@ -46,11 +39,10 @@ protected:
     float X(const Object* o) const { return o->transform().position().x; }
     float Y(const Object* o) const { return o->transform().position().y; }
 
-    Runtime runtime;
-    std::vector<std::string> warnings;
+    std::vector<std::string> warnings() const { return log_.Warnings(); }
 
-private:
-    int logListener_ = 0;
+    testsupport::ScopedLogCapture log_;
+    Runtime runtime;
 };
 
 }  // namespace engine

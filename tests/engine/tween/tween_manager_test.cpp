@@ -161,7 +161,7 @@ TEST_F(TweenKinds, EachKindWritesItsOwnProperty) {
     EXPECT_EQ(faded->color, Color(0.2f, 0.4f, 0.6f, 0));
     EXPECT_EQ(tinted->color, Color(1, 0, 0, 0.5f));
     EXPECT_EQ(value, 8);
-    EXPECT_TRUE(warnings.empty());
+    EXPECT_TRUE(warnings().empty());
 }
 
 using TweenControl = TweenTest;
@@ -313,7 +313,7 @@ TEST_F(TweenTargets, DestroyedTargetStopsItsTweensSilently) {
     RunToFrame(40);
     EXPECT_EQ(completed, 0);
     EXPECT_EQ(value, valueAt10);
-    EXPECT_TRUE(warnings.empty());
+    EXPECT_TRUE(warnings().empty());
 }
 
 }  // namespace

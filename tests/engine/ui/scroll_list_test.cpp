@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "tests/engine/ui/ui_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace engine::testing {
 namespace {
@@ -212,16 +213,13 @@ TEST_F(ScrollListTest, DestroyedSourceOrTemplateLeavesAnEmptyList) {
     EXPECT_EQ(list->createdViewCount(), 20) << "kept hidden for reuse";
 
     // No template: an error line, once, and no rows.
-    std::vector<std::string> errors;
-    const int id = Log::AddListener([&](LogLevel level, std::string_view m, std::string_view) {
-        if (level == LogLevel::Error) errors.emplace_back(m);
-    });
+    testsupport::ScopedLogCapture log;
     Image* other = Box("Other", nullptr, {0.5f, 0.5f}, {}, {500, 500});
     ScrollList* bare = other->object().AddComponent<ScrollList>();
     bare->SetDataSource(&source);
     bare->ReloadData();
     RunFrames(2);
-    Log::RemoveListener(id);
+    const std::vector<std::string> errors = log.Errors();
     EXPECT_EQ(bare->activeViewCount(), 0);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "ScrollList on Canvas/Other: field \"rowTemplate\" is none");

@@ -3,6 +3,7 @@
 #include "engine/render/texture.h"
 #include "tests/engine/ui/recording_painter.h"
 #include "tests/engine/ui/ui_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace engine::testing {
 namespace {
@@ -114,11 +115,7 @@ TEST_F(TextTest, HugeSizesFromDataAreCappedBeforeRasterising) {
 }
 
 TEST_F(TextTest, UnknownFontIsAnErrorNamingTheField) {
-    std::vector<std::string> errors;
-    const int id = Log::AddListener([&](LogLevel level, std::string_view m, std::string_view) {
-        if (level == LogLevel::Error) errors.emplace_back(m);
-    });
-    Log::SetStdout(false);
+    testsupport::ScopedLogCapture log;
     auto tpl = Object::CreateDetached("Caption");
     tpl->AddComponent<RectTransform>();
     tpl->AddComponent<Text>()->fontName = "Fonts/Nope";
@@ -126,8 +123,7 @@ TEST_F(TextTest, UnknownFontIsAnErrorNamingTheField) {
     copy->GetComponent<Text>()->text = "hi";
     DrawUI();
     DrawUI();
-    Log::SetStdout(true);
-    Log::RemoveListener(id);
+    const std::vector<std::string> errors = log.Errors();
     auto count = [&](const std::string& line) { return std::count(errors.begin(), errors.end(), line); };
     EXPECT_EQ(count("Text on Canvas/Caption: field \"font\": no font \"Fonts/Nope\""), 1);
     EXPECT_EQ(count("Text on Canvas/Caption: no font to draw with"), 1) << "once, not every frame";

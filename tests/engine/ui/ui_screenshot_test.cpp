@@ -6,6 +6,7 @@
 #include "engine/ui/ui_render_pass.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/engine/ui/ui_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine::testing {
 namespace {
@@ -65,7 +66,8 @@ int CountNear(const Raster& frame, UIRect r, Rgba8 c, int tolerance = 40) {
 }
 
 TEST_F(UIScreenshotTest, PanelTextBarAndButtonLandOnTheirPixels) {
-    const auto png = std::filesystem::temp_directory_path() / "handhold_ui_screen.png";
+    const testsupport::TempDir dir;
+    const auto png = dir.path() / "ui_screen.png";
     ASSERT_TRUE(renderer->RequestScreenshot(png.string()));
     const Raster frame = renderer->ReadPixels();
     ASSERT_EQ(frame.width(), 540);

@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "sdk/common/qx_singleton.h"
 #include "sdk/common/qx_utils.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -51,13 +52,12 @@ TEST_F(QxSingletonTest, CreatesItsOwnObjectAndReturnsNoneOnceAnyWasDestroyed) {
 }
 
 TEST(QxUtils, LogPrefixesAndMapsLevels) {
-    std::vector<std::pair<engine::LogLevel, std::string>> lines;
-    const int id = engine::Log::AddListener(
-        [&](engine::LogLevel l, std::string_view message, std::string_view) { lines.emplace_back(l, message); });
+    testsupport::ScopedLogCapture log;
     QX_Utils::Log("a", engine::LogLevel::Info);
     QX_Utils::Log("b", engine::LogLevel::Warning);
     QX_Utils::Log("c", engine::LogLevel::Error);
-    engine::Log::RemoveListener(id);
+    std::vector<std::pair<engine::LogLevel, std::string>> lines;
+    for (const testsupport::LoggedLine& l : log.lines()) lines.emplace_back(l.level, l.message);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], std::make_pair(engine::LogLevel::Info, std::string("====> Quillory SDK: a")));
     EXPECT_EQ(lines[1].first, engine::LogLevel::Warning);
