@@ -107,43 +107,36 @@ void MediationSdk::LoadInterstitial() {
     });
 }
 
+bool MediationSdk::BeginFullScreen(FullScreenKind kind, const char* unit, bool ready, bool showFails,
+                                   const FullScreenSettings& look, SdkEvent<const std::string&, const AdInfo&>& showFailed,
+                                   SdkEvent<const AdInfo&>& clicked, std::function<void(AdExit)> onExit) {
+    const AdInfo info = Info(unit);
+    if (!ready || showFails || FullScreenAds::Get().IsUp()) {
+        Emit(unit, "show-failed", showFailed, std::string(ready ? "Show failed" : "No ad ready to show"), info);
+        return false;
+    }
+    FullScreenLook screen;
+    screen.kind = kind;
+    screen.unit = unit;
+    screen.duration = look.duration;
+    screen.skippable = look.skippable;
+    FullScreenAds::Get().Begin(screen, std::move(onExit), [this, unit, &clicked, info] { Emit(unit, "clicked", clicked, info); });
+    return true;
+}
+
 void MediationSdk::ShowInterstitial() {
     Trace(kInterstitialUnit, "show");
     const AdInfo info = Info(kInterstitialUnit);
-    if (!interReady_ || Settings().interstitial.showFails || FullScreenAds::Get().IsUp()) {
-        const std::string error = interReady_ ? "Show failed" : "No ad ready to show";
-        Later(0, [this, info, error] {
-            Trace(kInterstitialUnit, "show-failed", error);
-            onInterShowFailed.Raise(error, info);
-        });
+    const InterstitialSettings& s = Settings().interstitial;
+    if (!BeginFullScreen(FullScreenKind::Interstitial, kInterstitialUnit, interReady_, s.showFails, {s.duration, false},
+                         onInterShowFailed, onInterClicked,
+                         [this, info](AdExit) { Emit(kInterstitialUnit, "closed", onInterClosed, info); })) {
         return;
     }
     interReady_ = false;
-    FullScreenLook look;
-    look.kind = FullScreenKind::Interstitial;
-    look.unit = kInterstitialUnit;
-    look.duration = Settings().interstitial.duration;
-    FullScreenAds::Get().Begin(
-        look,
-        [this, info](AdExit) {
-            Later(0, [this, info] {
-                Trace(kInterstitialUnit, "closed");
-                onInterClosed.Raise(info);
-            });
-        },
-        [this, info] {
-            Later(0, [this, info] {
-                Trace(kInterstitialUnit, "clicked");
-                onInterClicked.Raise(info);
-            });
-        });
-    Later(0, [this, info] {
-        Trace(kInterstitialUnit, "opened");
-        onInterOpened.Raise(info);
-        Trace(kInterstitialUnit, "show-succeeded");
-        onInterShowSucceeded.Raise(info);
-        ReportImpression(info);
-    });
+    Emit(kInterstitialUnit, "opened", onInterOpened, info);
+    Emit(kInterstitialUnit, "show-succeeded", onInterShowSucceeded, info);
+    Later(0, [this, info] { ReportImpression(info); });
 }
 
 // --- Rewarded ------------------------------------------------------------------------------------
@@ -168,51 +161,24 @@ void MediationSdk::LoadRewarded() {
 void MediationSdk::ShowRewarded() {
     Trace(kRewardedUnit, "show");
     const AdInfo info = Info(kRewardedUnit);
-    if (!rewardedReady_ || Settings().rewarded.showFails || FullScreenAds::Get().IsUp()) {
-        const std::string error = rewardedReady_ ? "Show failed" : "No ad available to show";
-        Later(0, [this, info, error] {
-            Trace(kRewardedUnit, "show-failed", error);
-            onRewardedShowFailed.Raise(error, info);
-        });
+    const RewardedSettings& s = Settings().rewarded;
+    auto onExit = [this, info](AdExit how) {
+        const RewardTiming timing = Settings().rewarded.reward;
+        // A skipped video earns nothing; a watched one is rewarded before or after its close, as the
+        // network happens to report it.
+        const bool earned = how == AdExit::Closed && timing != RewardTiming::None;
+        if (earned && timing == RewardTiming::BeforeClose) Emit(kRewardedUnit, "rewarded", onRewardedRewarded, info);
+        Emit(kRewardedUnit, "closed", onRewardedClosed, info);
+        Later(0, [this] { LoadRewarded(); });
+        if (earned && timing == RewardTiming::AfterClose) Emit(kRewardedUnit, "rewarded", onRewardedRewarded, info);
+    };
+    if (!BeginFullScreen(FullScreenKind::Rewarded, kRewardedUnit, rewardedReady_, s.showFails, {s.duration, true},
+                         onRewardedShowFailed, onRewardedClicked, onExit)) {
         return;
     }
     rewardedReady_ = false;
-    FullScreenLook look;
-    look.kind = FullScreenKind::Rewarded;
-    look.unit = kRewardedUnit;
-    look.duration = Settings().rewarded.duration;
-    look.skippable = true;
-    FullScreenAds::Get().Begin(
-        look,
-        [this, info](AdExit how) {
-            const RewardTiming timing = Settings().rewarded.reward;
-            // A skipped video earns nothing; a watched one is rewarded before or after its close, as
-            // the network happens to report it.
-            const bool earned = how == AdExit::Closed && timing != RewardTiming::None;
-            auto rewarded = [this, info] {
-                Trace(kRewardedUnit, "rewarded");
-                onRewardedRewarded.Raise(info);
-            };
-            auto closed = [this, info] {
-                Trace(kRewardedUnit, "closed");
-                onRewardedClosed.Raise(info);
-                LoadRewarded();
-            };
-            if (earned && timing == RewardTiming::BeforeClose) Later(0, rewarded);
-            Later(0, closed);
-            if (earned && timing == RewardTiming::AfterClose) Later(0, rewarded);
-        },
-        [this, info] {
-            Later(0, [this, info] {
-                Trace(kRewardedUnit, "clicked");
-                onRewardedClicked.Raise(info);
-            });
-        });
-    Later(0, [this, info] {
-        Trace(kRewardedUnit, "opened");
-        onRewardedOpened.Raise(info);
-        ReportImpression(info);
-    });
+    Emit(kRewardedUnit, "opened", onRewardedOpened, info);
+    Later(0, [this, info] { ReportImpression(info); });
 }
 
 // --- Banner --------------------------------------------------------------------------------------
@@ -266,12 +232,8 @@ void MediationSdk::HideBanner() {
 void MediationSdk::ClickBanner() {
     if (!bannerShown_) return;
     const AdInfo info = Info(kBannerUnit);
-    Later(0, [this, info] {
-        Trace(kBannerUnit, "clicked");
-        onBannerClicked.Raise(info);
-        Trace(kBannerUnit, "left-application");
-        onBannerLeftApplication.Raise(info);
-    });
+    Emit(kBannerUnit, "clicked", onBannerClicked, info);
+    Emit(kBannerUnit, "left-application", onBannerLeftApplication, info);
 }
 
 }  // namespace services

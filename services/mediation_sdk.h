@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "services/ad_overlays.h"
+#include "services/ad_trace.h"
+#include "services/full_screen_ads.h"
 #include "services/sdk_event.h"
 #include "services/stand_in.h"
 
@@ -82,6 +85,22 @@ public:
     SdkEvent<const std::string&> onBannerLoadFailed;
 
 private:
+    struct FullScreenSettings {
+        double duration;
+        bool skippable;
+    };
+    /// Raises `event(args...)` at the next pump, traced as `what` of `unit`.
+    template <class... Args, class... Values>
+    void Emit(const char* unit, const char* what, SdkEvent<Args...>& event, Values... values) {
+        Later(0, [unit, what, &event, values...] {
+            TraceAd(kNetwork, unit, what);
+            event.Raise(values...);
+        });
+    }
+    /// Opens the full-screen ad of `unit` when it is ready and may show; otherwise raises `showFailed`.
+    bool BeginFullScreen(FullScreenKind kind, const char* unit, bool ready, bool showFails, const FullScreenSettings& look,
+                         SdkEvent<const std::string&, const AdInfo&>& showFailed, SdkEvent<const AdInfo&>& clicked,
+                         std::function<void(AdExit)> onExit);
     AdInfo Info(const char* unit) const;
     void LoadRewarded();
     void ReportImpression(const AdInfo& ad);

@@ -9,14 +9,6 @@
 #include "sdk/mediation/sdk_handler.h"
 
 namespace QuillorySDK {
-namespace {
-
-void TraceEvent(const char* event, const services::AdInfo& adInfo) {
-    QX_Utils::Log(std::string("Banner ") + event + " network: " + adInfo.adNetwork);
-}
-
-}  // namespace
-
 void Banner::InitializeBannerAds() {
     services::MediationSdk& sdk = services::MediationSdk::Get();
     sdk.onBannerLoaded.Add(Bind(this, &Banner::BannerOnAdLoadedEvent));
@@ -53,7 +45,7 @@ engine::Routine Banner::ReloadBanner(float delay) {
 
 void Banner::BannerOnAdLoadedEvent(const services::AdInfo& adInfo) {
     _retryAttempt = 0;
-    TraceEvent("OnAdLoaded", adInfo);
+    LogAdEvent("Banner", "OnAdLoaded", adInfo);
 }
 
 void Banner::BannerOnAdLoadFailedEvent(const std::string& error) {
@@ -65,15 +57,15 @@ void Banner::BannerOnAdLoadFailedEvent(const std::string& error) {
 
 void Banner::BannerOnAdClickedEvent(const services::AdInfo& adInfo) {
     MediationManager::IsSkipResumeAds = true;  // coming back from the ad's page is no return to the app
-    TraceEvent("OnAdClicked", adInfo);
+    LogAdEvent("Banner", "OnAdClicked", adInfo);
 }
 
-void Banner::BannerOnAdScreenPresentedEvent(const services::AdInfo& adInfo) { TraceEvent("OnAdScreenPresented", adInfo); }
-void Banner::BannerOnAdScreenDismissedEvent(const services::AdInfo& adInfo) { TraceEvent("OnAdScreenDismissed", adInfo); }
+void Banner::BannerOnAdScreenPresentedEvent(const services::AdInfo& adInfo) { LogAdEvent("Banner", "OnAdScreenPresented", adInfo); }
+void Banner::BannerOnAdScreenDismissedEvent(const services::AdInfo& adInfo) { LogAdEvent("Banner", "OnAdScreenDismissed", adInfo); }
 
 void Banner::BannerOnAdLeftApplicationEvent(const services::AdInfo& adInfo) {
     MediationManager::IsSkipResumeAds = true;
-    TraceEvent("OnAdLeftApplication", adInfo);
+    LogAdEvent("Banner", "OnAdLeftApplication", adInfo);
 }
 
 }  // namespace QuillorySDK

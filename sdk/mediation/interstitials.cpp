@@ -14,14 +14,6 @@
 #include "sdk/mediation/sdk_handler.h"
 
 namespace QuillorySDK {
-namespace {
-
-void TraceEvent(const char* event, const services::AdInfo& adInfo) {
-    QX_Utils::Log(std::string("Interstitial ") + event + " network: " + adInfo.adNetwork);
-}
-
-}  // namespace
-
 float Interstitials::RetryDelay(int32_t retryAttempt) {
     return std::pow(2.0f, static_cast<float>(std::min(6, retryAttempt)));
 }
@@ -72,7 +64,7 @@ void Interstitials::InvokeCallBack(bool success) {
 void Interstitials::InterstitialOnAdReadyEvent(const services::AdInfo& adInfo) {
     _retryAttempt = 0;
     AdLinks::PushAFEvent(QX_Config::AF_INTER_API_CALLED);
-    TraceEvent("OnAdReady", adInfo);
+    LogAdEvent("Interstitial", "OnAdReady", adInfo);
 }
 
 void Interstitials::InterstitialOnAdLoadFailed(const std::string& error) {
@@ -91,7 +83,7 @@ engine::Routine Interstitials::LoadAfter(float seconds) {
 }
 
 void Interstitials::InterstitialOnAdOpenedEvent(const services::AdInfo& adInfo) {
-    TraceEvent("OnAdOpened", adInfo);
+    LogAdEvent("Interstitial", "OnAdOpened", adInfo);
     AdLinks::PushAFEvent(QX_Config::AF_INTER_DISPLAYED);
     const int count = AdLinks::AFInterDisplayedTime() + 1;
     AdLinks::SetAFInterDisplayedTime(count);
@@ -99,16 +91,16 @@ void Interstitials::InterstitialOnAdOpenedEvent(const services::AdInfo& adInfo) 
     TrackingUtils::LogAFInterDisplayedTime(count);
 }
 
-void Interstitials::InterstitialOnAdClickedEvent(const services::AdInfo& adInfo) { TraceEvent("OnAdClicked", adInfo); }
+void Interstitials::InterstitialOnAdClickedEvent(const services::AdInfo& adInfo) { LogAdEvent("Interstitial", "OnAdClicked", adInfo); }
 
 void Interstitials::InterstitialOnAdShowSucceededEvent(const services::AdInfo& adInfo) {
-    TraceEvent("OnAdShowSucceeded", adInfo);
+    LogAdEvent("Interstitial", "OnAdShowSucceeded", adInfo);
 }
 
 void Interstitials::InterstitialOnAdShowFailedEvent(const std::string& error, const services::AdInfo& adInfo) {
     InvokeCallBack(false);
     MediationManager::ToggleIsShowingAds(false);
-    TraceEvent("OnAdShowFailed", adInfo);
+    LogAdEvent("Interstitial", "OnAdShowFailed", adInfo);
     QX_Utils::Log("Interstitial show failed: " + error);
 }
 
@@ -118,7 +110,7 @@ void Interstitials::InterstitialOnAdClosedEvent(const services::AdInfo& adInfo) 
     InvokeCallBack(true);
     _timeInter = 0;
     MediationManager::ToggleIsShowingAds(false);
-    TraceEvent("OnAdClosed", adInfo);
+    LogAdEvent("Interstitial", "OnAdClosed", adInfo);
 }
 
 void Interstitials::Update() {

@@ -10,14 +10,6 @@
 #include "sdk/mediation/sdk_handler.h"
 
 namespace QuillorySDK {
-namespace {
-
-void TraceEvent(const char* event, const services::AdInfo& adInfo) {
-    QX_Utils::Log(std::string("Rewarded ") + event + " network: " + adInfo.adNetwork);
-}
-
-}  // namespace
-
 void Rewarded::InitializeRewardedAds() {
     services::MediationSdk& sdk = services::MediationSdk::Get();
     sdk.onRewardedOpened.Add(Bind(this, &Rewarded::RewardedVideoOnAdOpenedEvent));
@@ -53,36 +45,36 @@ void Rewarded::InvokeCallBack(bool success) {
 }
 
 void Rewarded::RewardedVideoOnAdAvailable(const services::AdInfo& adInfo) {
-    TraceEvent("OnAdAvailable", adInfo);
+    LogAdEvent("Rewarded", "OnAdAvailable", adInfo);
     AdLinks::PushAFEvent(QX_Config::AF_REWARD_API_CALLED);
 }
 
 void Rewarded::RewardedVideoOnAdUnavailable() { QX_Utils::Log("Rewarded OnAdUnavailable"); }
 
 void Rewarded::RewardedVideoOnAdOpenedEvent(const services::AdInfo& adInfo) {
-    TraceEvent("OnAdOpened", adInfo);
+    LogAdEvent("Rewarded", "OnAdOpened", adInfo);
     AdLinks::PushAFEvent(QX_Config::AF_REWARD_DISPLAYED);
 }
 
 void Rewarded::RewardedVideoOnAdRewardedEvent(const services::AdInfo& adInfo) {
     QX_Utils::Log("On Reward Received");
     InvokeCallBack(true);
-    TraceEvent("OnAdRewarded", adInfo);
+    LogAdEvent("Rewarded", "OnAdRewarded", adInfo);
 }
 
 void Rewarded::RewardedVideoOnAdClosedEvent(const services::AdInfo& adInfo) {
     InvokeCallBack(false);
     MediationManager::ToggleIsShowingAds(false);
-    TraceEvent("OnAdClosed", adInfo);
+    LogAdEvent("Rewarded", "OnAdClosed", adInfo);
 }
 
 void Rewarded::RewardedVideoOnAdShowFailedEvent(const std::string& error, const services::AdInfo& adInfo) {
     InvokeCallBack(false);
     MediationManager::ToggleIsShowingAds(false);
-    TraceEvent("OnAdShowFailed", adInfo);
+    LogAdEvent("Rewarded", "OnAdShowFailed", adInfo);
     QX_Utils::Log("Rewarded show failed: " + error);
 }
 
-void Rewarded::RewardedVideoOnAdClickedEvent(const services::AdInfo& adInfo) { TraceEvent("OnAdClicked", adInfo); }
+void Rewarded::RewardedVideoOnAdClickedEvent(const services::AdInfo& adInfo) { LogAdEvent("Rewarded", "OnAdClicked", adInfo); }
 
 }  // namespace QuillorySDK

@@ -18,6 +18,8 @@ namespace {
 
 using ad_art::AdArt;
 
+constexpr const char* kTagline = "Hang on. Let go. Land it!";
+
 /// A full-screen picture that takes the pointer, so nothing under it reacts.
 void Blocker(const Kit& kit, engine::Object* parent, engine::Color color) {
     engine::Object* o = kit.Fill("Blocker", parent);
@@ -57,13 +59,7 @@ engine::Object* BuildFullScreen(const Kit& kit, engine::Object* root, AdOverlayV
     Blocker(kit, ad, ui_art::kSkyBottom);
     SkyBackdrop(kit, ad);
 
-    LabelStyle title;
-    title.outlineWidth = 14;
-    kit.Label("TxtTitle", ad, "HANDHOLD", 180, kCenter, {0, 560}, {1000, 230}, title);
-    LabelStyle tag;
-    tag.color = ui_art::kGoldLight;
-    tag.outlineWidth = 6;
-    kit.Label("TxtTagline", ad, "Hang on. Let go. Land it!", 62, kCenter, {0, 410}, {900, 90}, tag);
+    GameTitle(kit, ad, kTagline, {0, 560}, 0.95f);
     BuildMascot(kit, ad, {0, 250});
 
     LabelStyle rating;
@@ -142,13 +138,7 @@ engine::Object* BuildTall(const Kit& kit, engine::Object* root, AdOverlayView& v
     engine::Object* sky = kit.Element("Sky", tall, kTop, {0, -20}, {1040, 330});
     kit.Sliced("Card", sky, art.card, AdArt::kCardBorder, kCenter, {}, {1040, 330})->color = ui_art::kSkyMid;
     kit.Picture("Icon", sky, art.iconTile, {0, 0.5f}, {170, 0}, {220, 220});
-    LabelStyle title;
-    title.outlineWidth = 10;
-    kit.Label("TxtTitle", sky, "HANDHOLD", 110, kCenter, {130, 40}, {620, 140}, title);
-    LabelStyle tag;
-    tag.color = ui_art::kGoldLight;
-    tag.outlineWidth = 5;
-    kit.Label("TxtTagline", sky, "Hang on. Let go. Land it!", 46, kCenter, {130, -70}, {620, 70}, tag);
+    GameTitle(kit, sky, kTagline, {130, 50}, 0.6f);
     kit.Label("TxtRating", tall, "Free to play  -  No sign-up", 44, kCenter, {0, -70}, {800, 64}, Ink());
     engine::Image* play = kit.Picture("Play", tall, kit.art().pillGreen, kBottom, {0, 130});
     LabelStyle label;
