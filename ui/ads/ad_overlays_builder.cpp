@@ -28,6 +28,9 @@ void Blocker(const Kit& kit, engine::Object* parent, engine::Color color) {
     image->color = color;
 }
 
+/// A see-through image over all of `o`, so a tap anywhere on it reaches its button.
+void TapTarget(engine::Object& o) { o.AddComponent<engine::Image>()->color = ui_art::kWhite.WithAlpha(0); }
+
 LabelStyle Ink(float outline = 0) {
     LabelStyle s;
     s.color = ui_art::kInk;
@@ -97,7 +100,7 @@ engine::Object* BuildConsentForm(const Kit& kit, engine::Object* root, AdOverlay
                            "You can change your choice at any", "time in the settings."};
     float y = 170;
     for (const char* line : lines) {
-        kit.Label("TxtBody", parts.content, line, 40, kCenter, {0, y}, {720, 56}, soft);
+        kit.Label("TxtBody", parts.content, line, 36, kCenter, {0, y}, {760, 56}, soft);
         y -= 58;
     }
     view.btnAccept = PillButton(kit, parts.content, "ButtonConsentAccept", art.pillGreenSmall, "ACCEPT",
@@ -113,6 +116,7 @@ engine::Object* BuildStrip(const Kit& kit, engine::Object* root, const std::stri
     const AdArt& art = AdArt::Get();
     engine::Object* strip = kit.Element(name, root, kBottom, {0, 0}, {1080, AdOverlayView::kStripHeight});
     kit.Sliced("Face", strip, art.strip, AdArt::kStripBorder, kCenter, {}, {1080, AdOverlayView::kStripHeight});
+    TapTarget(*strip);
     tap = strip->AddComponent<BaseButton>();
     kit.Picture("Icon", strip, art.iconTile, {0, 0.5f}, {40, 0}, {110, 110});
     LabelStyle left = Ink();
@@ -134,13 +138,14 @@ engine::Object* BuildTall(const Kit& kit, engine::Object* root, AdOverlayView& v
     const AdArt& art = AdArt::Get();
     engine::Object* tall = kit.Element("BannerCollapsibleTall", root, kBottom, {0, 0}, {1080, AdOverlayView::kTallHeight});
     kit.Sliced("Face", tall, art.strip, AdArt::kStripBorder, kCenter, {}, {1080, AdOverlayView::kTallHeight});
+    TapTarget(*tall);
     view.btnCollapsibleTall = tall->AddComponent<BaseButton>();
     engine::Object* sky = kit.Element("Sky", tall, kTop, {0, -20}, {1040, 330});
     kit.Sliced("Card", sky, art.card, AdArt::kCardBorder, kCenter, {}, {1040, 330})->color = ui_art::kSkyMid;
-    kit.Picture("Icon", sky, art.iconTile, {0, 0.5f}, {170, 0}, {220, 220});
+    kit.Picture("Icon", sky, art.iconTile, {0, 0.5f}, {50, 0}, {220, 220});
     GameTitle(kit, sky, kTagline, {130, 50}, 0.6f);
-    kit.Label("TxtRating", tall, "Free to play  -  No sign-up", 44, kCenter, {0, -70}, {800, 64}, Ink());
-    engine::Image* play = kit.Picture("Play", tall, kit.art().pillGreen, kBottom, {0, 130});
+    kit.Label("TxtRating", tall, "Free to play  -  No sign-up", 44, kCenter, {0, -85}, {800, 64}, Ink());
+    engine::Image* play = kit.Picture("Play", tall, kit.art().pillGreen, kBottom, {0, 30});
     LabelStyle label;
     label.outline = ui_art::kGreen.lip;
     label.outlineWidth = 6;
