@@ -9,6 +9,7 @@
 #include "engine/render/line_renderer.h"
 #include "game/check_win.h"
 #include "game/level.h"
+#include "game/level_validation_elements.h"
 #include "game/scenery_art.h"
 #include "game/scenery_sprite.h"
 
@@ -96,6 +97,9 @@ std::vector<std::string> CheckLevelContent(const engine::Object& root, std::stri
         }
     }
     CheckSceneryNames(report, root);
+    CheckLevelElements(root, *level, [&report](const engine::Object& at, std::string_view field, std::string_view what) {
+        report.Add(at, field, what);
+    });
     const PlayerController* pc = level->GetPlayerController();
     if (!pc) {
         report.Add(root, "Level.playerController", "required, not set");

@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 
 using prefs_detail::StmtUse;
+using prefs_detail::StoredValue;
 
 constexpr const char* kGetSql = "SELECT value FROM prefs WHERE key=?1";
 constexpr const char* kSetSql =
@@ -59,19 +60,6 @@ int64_t FloatToInt(double value, int64_t def) {
     constexpr double kLimit = 9223372036854775808.0;  // 2^63
     if (!(value >= -kLimit && value < kLimit)) return def;
     return static_cast<int64_t>(value);
-}
-
-// Looks `key` up with the kept select; `read` turns the found value into a T.
-template <typename T, typename Read>
-T Find(sqlite3_stmt* get, std::string_view key, T def, Read read) {
-    StmtUse use(get);
-    BindText(get, 1, key);
-    const int rc = sqlite3_step(get);
-    if (rc == SQLITE_ROW) return read(get, def);
-    if (rc != SQLITE_DONE) {
-        Log::Error("prefs: cannot read " + std::string(key) + ": " + sqlite3_errmsg(sqlite3_db_handle(get)));
-    }
-    return def;
 }
 
 void TraceSet(std::string_view key, const std::string& value) {
@@ -152,32 +140,61 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
 
 bool PrefsStore::IsInMemory() const { return path_ == prefs_detail::kMemoryPath; }
 
-bool PrefsStore::HasKey(std::string_view key) const {
-    return Find(get_.get(), key, false, [](sqlite3_stmt*, bool) { return true; });
+const StoredValue& PrefsStore::Stored(std::string_view key) const {
+    if (const StoredValue* kept = cache_.Find(key)) return *kept;
+    sqlite3_stmt* get = get_.get();
+    StmtUse use(get);
+    BindText(get, 1, key);
+    const int rc = sqlite3_step(get);
+    StoredValue value;
+    if (rc == SQLITE_ROW) {
+        switch (sqlite3_column_type(get, 0)) {
+            case SQLITE_INTEGER:
+                value.kind = StoredValue::Kind::Int;
+                value.integer = sqlite3_column_int64(get, 0);
+                break;
+            case SQLITE_FLOAT:
+            case SQLITE_NULL:
+                value.kind = StoredValue::Kind::Float;
+                value.real = ColumnFloat(get, 0);
+                break;
+            case SQLITE_TEXT:
+                value.kind = StoredValue::Kind::Text;
+                value.text = ColumnText(get, 0);
+                break;
+            default: value.kind = StoredValue::Kind::Other;
+        }
+    } else if (rc != SQLITE_DONE) {
+        Log::Error("prefs: cannot read " + std::string(key) + ": " + sqlite3_errmsg(db_.get()));
+        static const StoredValue kUnread;  // not kept, so the next read asks again
+        return kUnread;
+    }
+    return cache_.Put(key, std::move(value));
 }
 
+bool PrefsStore::HasKey(std::string_view key) const { return Stored(key).kind != StoredValue::Kind::Absent; }
+
 int64_t PrefsStore::GetInt(std::string_view key, int64_t def) const {
-    return Find(get_.get(), key, def, [](sqlite3_stmt* s, int64_t d) {
-        switch (sqlite3_column_type(s, 0)) {
-            case SQLITE_INTEGER: return static_cast<int64_t>(sqlite3_column_int64(s, 0));
-            case SQLITE_FLOAT: return FloatToInt(sqlite3_column_double(s, 0), d);
-            default: return d;
-        }
-    });
+    const StoredValue& v = Stored(key);
+    switch (v.kind) {
+        case StoredValue::Kind::Int: return v.integer;
+        case StoredValue::Kind::Float: return FloatToInt(v.real, def);
+        default: return def;
+    }
 }
 
 double PrefsStore::GetFloat(std::string_view key, double def) const {
-    return Find(get_.get(), key, def, [](sqlite3_stmt* s, double d) {
-        const int type = sqlite3_column_type(s, 0);
-        if (type == SQLITE_INTEGER) return static_cast<double>(sqlite3_column_int64(s, 0));
-        return type == SQLITE_FLOAT || type == SQLITE_NULL ? ColumnFloat(s, 0) : d;
-    });
+    const StoredValue& v = Stored(key);
+    switch (v.kind) {
+        case StoredValue::Kind::Int: return static_cast<double>(v.integer);
+        case StoredValue::Kind::Float: return v.real;
+        default: return def;
+    }
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view def) const {
-    return Find(get_.get(), key, std::string(def), [](sqlite3_stmt* s, const std::string& d) {
-        return sqlite3_column_type(s, 0) == SQLITE_TEXT ? ColumnText(s, 0) : d;
-    });
+    const StoredValue& v = Stored(key);
+    return v.kind == StoredValue::Kind::Text ? v.text : std::string(def);
 }
 
 bool PrefsStore::Commit(sqlite3_stmt* stmt, std::string_view what, std::string_view key) {
@@ -189,6 +206,7 @@ bool PrefsStore::Commit(sqlite3_stmt* stmt, std::string_view what, std::string_v
 }
 
 bool PrefsStore::SetInt(std::string_view key, int64_t value) {
+    cache_.Forget(key);
     StmtUse use(set_.get());
     BindText(use.get(), 1, key);
     sqlite3_bind_int64(use.get(), 2, value);
@@ -198,6 +216,7 @@ bool PrefsStore::SetInt(std::string_view key, int64_t value) {
 }
 
 bool PrefsStore::SetFloat(std::string_view key, double value) {
+    cache_.Forget(key);
     StmtUse use(set_.get());
     BindText(use.get(), 1, key);
     sqlite3_bind_double(use.get(), 2, value);
@@ -207,6 +226,7 @@ bool PrefsStore::SetFloat(std::string_view key, double value) {
 }
 
 bool PrefsStore::SetString(std::string_view key, std::string_view value) {
+    cache_.Forget(key);
     StmtUse use(set_.get());
     BindText(use.get(), 1, key);
     BindText(use.get(), 2, value);
@@ -216,6 +236,7 @@ bool PrefsStore::SetString(std::string_view key, std::string_view value) {
 }
 
 bool PrefsStore::DeleteKey(std::string_view key) {
+    cache_.Forget(key);
     StmtUse use(delete_.get());
     BindText(use.get(), 1, key);
     if (!Commit(use.get(), "delete", key)) return false;
@@ -224,6 +245,7 @@ bool PrefsStore::DeleteKey(std::string_view key) {
 }
 
 bool PrefsStore::DeleteAll() {
+    cache_.Clear();
     StmtUse use(deleteAll_.get());
     if (!Commit(use.get(), "delete", "every key")) return false;
     Log::Trace(TraceChannel::Prefs, "prefs delete all");

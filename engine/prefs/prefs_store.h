@@ -9,11 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/prefs/prefs_read_cache.h"
 #include "engine/prefs/sqlite_handles.h"
 
 namespace engine {
 
-/// Main thread only. Every setter commits before it returns, so a value that was set survives the process
+/// Main thread only. Reads are answered from memory after a key's first read; every setter writes
+/// through to the file. Every setter commits before it returns, so a value that was set survives the process
 /// being killed right afterwards. Keys are any byte strings, compared byte for byte.
 class PrefsStore {
 public:
@@ -65,6 +67,8 @@ private:
     /// Opens the database at `path` and prepares the kept statements. Null with `reason` set on failure;
     /// `damaged` then tells whether the file itself is at fault (rather than a lock or the folder).
     static std::unique_ptr<PrefsStore> TryOpen(const std::string& path, std::string& reason, bool& damaged);
+    /// The stored value of `key`, from memory after its first read.
+    const prefs_detail::StoredValue& Stored(std::string_view key) const;
     /// Runs a kept write statement whose bindings are made; logs an error naming the file on failure.
     bool Commit(sqlite3_stmt* stmt, std::string_view what, std::string_view key);
 
@@ -75,6 +79,7 @@ private:
     prefs_detail::StmtHandle delete_;
     prefs_detail::StmtHandle deleteAll_;
     prefs_detail::StmtHandle all_;
+    mutable prefs_detail::PrefsReadCache cache_;
 };
 
 }  // namespace engine

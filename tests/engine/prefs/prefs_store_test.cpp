@@ -291,6 +291,32 @@ TEST(PrefsStoreFile, FileLockedByAnotherProcessIsLeftAlone) {
     EXPECT_EQ(PrefsStore::Open(tmp.path().string())->GetInt("coins", 0), 8);
 }
 
+// Another connection's writes stand in for looking under the store: once read, a key is answered from
+// memory; a write that fails must not leave the value it tried to store behind in memory.
+TEST(PrefsStoreFile, ReadsComeFromMemoryAndAFailedWriteIsNotRemembered) {
+    testsupport::TempDir tmp;
+    const fs::path file = tmp.path() / "prefs.sqlite";
+    auto store = PrefsStore::Open(tmp.path().string());
+    ASSERT_TRUE(store->SetInt("coins", 7));
+    EXPECT_EQ(store->GetInt("coins", 0), 7);
+    RunSql(file, "UPDATE prefs SET value=8 WHERE key='coins'");
+    EXPECT_EQ(store->GetInt("coins", 0), 7) << "read from memory";
+    ASSERT_TRUE(store->SetInt("coins", 9));
+    EXPECT_EQ(store->GetInt("coins", 0), 9) << "a write replaces what memory holds";
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        testsupport::ScopedLogCapture log;
+        EXPECT_FALSE(store->SetInt("coins", 10));
+        EXPECT_EQ(log.Errors().size(), 1u);
+    }
+    EXPECT_EQ(store->GetInt("coins", 0), 9) << "the failed write left the stored value";
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+
 TEST(PrefsStoreFile, UnusableFolderFallsBackToMemory) {
     testsupport::TempDir tmp;
     WriteFile(tmp.path() / "file", "not a folder");
