@@ -160,12 +160,56 @@ Picture PaintRock(float ppu) {
     return {c.Take(), {0.5f, 0.5f}};
 }
 
+enum class Mood { Normal, Lose, Win };
+
+/// A wooden sign on a post, standing on its post's foot, with a face for the state of the game:
+/// worried while it runs, in tears when it is lost, beaming when it is won.
+Picture PaintSign(Mood mood, float ppu) {
+    Canvas c({-0.75f, 2.3f}, {1.5f, 2.35f}, ppu);
+    constexpr Color kWood = Color::Hex(0xE0A462), kWoodDark = Color::Hex(0x8A5A2E);
+    c.RoundRect({-0.09f, 0}, {0.09f, 1.2f}, 0.03f, Solid(kInk));
+    c.RoundRect({-0.06f, 0}, {0.06f, 1.2f}, 0.02f, Solid(kWoodDark));
+    c.RoundRect({-0.7f, 0.95f}, {0.7f, 2.25f}, 0.12f, Solid(kInk));
+    c.RoundRect({-0.65f, 1.0f}, {0.65f, 2.2f}, 0.09f, c.Vertical(2.2f, Color::Lerp(kWood, Color::Hex(0xFFF1D6), 0.3f), 1.0f, kWood));
+    const Color face = mood == Mood::Win ? Color::Hex(0xFFD84A) : mood == Mood::Lose ? Color::Hex(0x9BB8D9) : Color::Hex(0xF2E3C6);
+    const Vec2 m{0, 1.6f};
+    c.Circle(m, 0.45f, Solid(kInk));
+    c.Circle(m, 0.41f, Solid(face));
+    const Paint ink = Solid(kInk);
+    if (mood == Mood::Win) {
+        c.Line(m + Vec2{-0.22f, 0.1f}, m + Vec2{-0.1f, 0.16f}, 0.05f, ink);
+        c.Line(m + Vec2{0.1f, 0.16f}, m + Vec2{0.22f, 0.1f}, 0.05f, ink);
+        const std::array<Vec2, 3> smile{m + Vec2{-0.25f, -0.06f}, m + Vec2{0.25f, -0.06f}, m + Vec2{0, -0.28f}};
+        c.Polygon(smile, ink);
+        c.Circle(m + Vec2{-0.55f, 0.42f}, 0.07f, Solid(kDanger));
+        c.Circle(m + Vec2{0.55f, 0.42f}, 0.07f, Solid(kDanger));
+    } else {
+        c.Circle(m + Vec2{-0.15f, 0.1f}, 0.05f, ink);
+        c.Circle(m + Vec2{0.15f, 0.1f}, 0.05f, ink);
+        const float bend = mood == Mood::Lose ? 0.1f : 0.0f;
+        c.Line(m + Vec2{-0.17f, -0.18f + bend * -0.5f}, m + Vec2{0, -0.14f + bend}, 0.045f, ink);
+        c.Line(m + Vec2{0, -0.14f + bend}, m + Vec2{0.17f, -0.18f + bend * -0.5f}, 0.045f, ink);
+        if (mood == Mood::Lose) {
+            c.Ellipse(m + Vec2{-0.18f, -0.05f}, {0.04f, 0.08f}, Solid(Color::Hex(0x3D8BFF)));
+            c.Ellipse(m + Vec2{0.18f, -0.05f}, {0.04f, 0.08f}, Solid(Color::Hex(0x3D8BFF)));
+        }
+    }
+    return {c.Take(), {0.5f, 0.05f / 2.35f}};
+}
+
+Picture PaintSignNormal(float ppu) { return PaintSign(Mood::Normal, ppu); }
+Picture PaintSignLose(float ppu) { return PaintSign(Mood::Lose, ppu); }
+Picture PaintSignWin(float ppu) { return PaintSign(Mood::Win, ppu); }
+
 struct Entry {
     std::string_view name;
     Picture (*paint)(float ppu);
 };
 
-constexpr std::array<Entry, 6> kEntries{{
+constexpr std::array<Entry, 9> kEntries{{
+    {"Sign/Normal", PaintSignNormal},
+    {"Sign/Lose", PaintSignLose},
+    {"Sign/Win", PaintSignWin},
     {"Spikes", PaintSpikes},
     {"SawBlade", PaintSawBlade},
     {"Chomper/UpperJaw", PaintUpperJaw},

@@ -210,3 +210,40 @@ TEST_F(LevelToolsTest, PreviewDrawsTheRouteOverTheLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelToolsTest, CheckRefusesTrapsThatCannotWork) {
+    nlohmann::json level = nlohmann::json::parse(game_test::LevelJson(Row(7, {})));
+    const nlohmann::json traps = nlohmann::json::parse(R"([
+      {"name": "E0", "position": [5, 5]},
+      {"prefab": "Prefabs/SawBlade", "name": "NoEnd", "overrides": {"TrapSawBlade.pos0": "E0"}},
+      {"prefab": "Prefabs/SawBlade", "name": "Still", "overrides": {"TrapSawBlade.pos0": "E0", "TrapSawBlade.pos1": "E0", "TrapSawBlade.timeMove": 0}},
+      {"prefab": "Prefabs/SawBlade2", "name": "Stuck", "overrides": {"TrapSawBlade2.pos0": "E0", "TrapSawBlade2.pos1": "E0", "TrapSawBlade2.speed1": 0, "TrapSawBlade2.delay0": -1}},
+      {"prefab": "Prefabs/Chomper", "name": "Mute", "overrides": {"TrapAnim.animWin": "Dance"}},
+      {"prefab": "Prefabs/FallingRock", "name": "Ghost", "overrides": {"TrapPhysics.colliderPhysics": ""}},
+      {"prefab": "Prefabs/Spikes", "name": "Unlisted"},
+      {"name": "Bare", "components": [{"type": "TrapNormal"}]}
+    ])");
+    for (const auto& t : traps) level["children"].push_back(t);
+    level["components"][0]["traps"] = {"NoEnd", "Still", "Stuck", "Mute", "Ghost", "Bare"};
+    WriteText(7, level.dump());
+
+    const ToolRun run = Run({"check", "7"});
+    EXPECT_EQ(run.status, 1);
+    for (const char* line : {
+             "Levels/Level7.json: Level7/NoEnd: TrapSawBlade.pos1: required, not set\n",
+             "Levels/Level7.json: Level7/Still: TrapSawBlade.timeMove: must be positive: a leg would never end\n",
+             "Levels/Level7.json: Level7/Stuck: TrapSawBlade2.speed1: must be positive: the leg back to pos0 would never end\n",
+             "Levels/Level7.json: Level7/Stuck: TrapSawBlade2.delay0: must not be negative\n",
+             "Levels/Level7.json: Level7/Mute: TrapAnim.animWin: the skeleton Skeletons/Chomper has no animation \"Dance\"\n",
+             "Levels/Level7.json: Level7/Ghost: TrapPhysics.colliderPhysics: required, not set\n",
+             "Levels/Level7.json: Level7/Unlisted: Level.traps: this trap is not listed, so no revive or break-trap reaches it\n",
+             "Levels/Level7.json: Level7/Bare: TrapNormal._collider2D: needs a trigger collider on its object (its first 2D collider)\n",
+         }) {
+        EXPECT_THAT(run.out, HasSubstr(line));
+    }
+    EXPECT_THAT(run.out, ::testing::Not(HasSubstr("Level7/Mute: TrapAnim.animLose")));
+}
+
+}  // namespace
