@@ -43,13 +43,14 @@ void LoadLevel(benchmark::State& state, bool fromFile) {
 }
 
 void BM_LoadLevel(benchmark::State& state) { LoadLevel(state, false); }
-BENCHMARK(BM_LoadLevel)->Arg(1)->Arg(5)->Arg(15)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadLevel)->Arg(1)->Arg(5)->Arg(9)->Arg(14)->Arg(15)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadLevelFromFile(benchmark::State& state) { LoadLevel(state, true); }
 BENCHMARK(BM_LoadLevelFromFile)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
 
-/// One whole headless frame of level `number` (input, physics, game logic, late pinning of the
-/// hands; no rendering) while the left hand is dragged to and fro within reach of the right one.
+/// One whole headless frame of a level (input, physics, game logic, late pinning of the hands; no
+/// rendering) while the left hand is dragged to and fro within reach of the right one: level 5's
+/// plain nodes, level 9's moving platform, level 14's floating gems, level 15's saw, rock and star.
 void BM_GameFrame(benchmark::State& state, int number) {
     bench::GameScene game;
     game.Open(number);
@@ -72,6 +73,8 @@ void BM_GameFrame(benchmark::State& state, int number) {
 // With --benchmark_repetitions the minimum is the figure least disturbed by other work on the machine.
 double Fastest(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
 BENCHMARK_CAPTURE(BM_GameFrame, Level5, 5)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_GameFrame, Level9, 9)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_GameFrame, Level14, 14)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 // The busiest level: a saw going to and fro, a rock at rest, a floating star, spikes and the sign.
 BENCHMARK_CAPTURE(BM_GameFrame, Level15, 15)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
