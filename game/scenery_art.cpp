@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/render/picture_recipe.h"
 #include "engine/render/resource_library.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -68,10 +69,12 @@ std::shared_ptr<engine::Sprite> FindSceneryArt(std::string_view name) {
     for (const Entry& e : kEntries) {
         if (e.name != name) continue;
         if (auto kept = Sprites::Find(key)) return kept;
-        const scenery::Picture picture = e.paint(kSceneryPixelsPerUnit);
-        auto texture = engine::Texture::FromRaster(picture.raster, key);
+        // Only the layout now; the pixels when the picture is first drawn.
+        const scenery::PictureLayout layout = scenery::MeasurePicture(e.paint, kSceneryPixelsPerUnit);
+        auto texture = engine::Texture::FromRecipe(engine::MakeRecipe(
+            key, layout.width, layout.height, [paint = e.paint] { return paint(kSceneryPixelsPerUnit).raster; }));
         engine::ResourceLibrary<engine::Texture>::Register(key, texture);
-        auto sprite = engine::Sprite::Create(texture, picture.pivot, kSceneryPixelsPerUnit, {}, key);
+        auto sprite = engine::Sprite::Create(texture, layout.pivot, kSceneryPixelsPerUnit, {}, key);
         Sprites::Register(key, sprite);
         return sprite;
     }
