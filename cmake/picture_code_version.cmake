@@ -7,7 +7,8 @@ file(GLOB_RECURSE picture_code_files CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/engine/render/render_types.h
   ${CMAKE_SOURCE_DIR}/ui/art/*.cpp ${CMAKE_SOURCE_DIR}/ui/art/*.h
   ${CMAKE_SOURCE_DIR}/game/scenery_*.cpp ${CMAKE_SOURCE_DIR}/game/scenery_*.h
-  ${CMAKE_SOURCE_DIR}/character/character_art.cpp ${CMAKE_SOURCE_DIR}/character/character_art.h)
+  ${CMAKE_SOURCE_DIR}/character/*_art.cpp ${CMAKE_SOURCE_DIR}/character/*_art.h
+  ${CMAKE_SOURCE_DIR}/level_elements/*_art.cpp ${CMAKE_SOURCE_DIR}/level_elements/*_art.h)
 set(picture_code_header ${CMAKE_BINARY_DIR}/generated/picture_code_version.h)
 string(TOUPPER "${CMAKE_BUILD_TYPE}" picture_build_type)
 add_custom_command(OUTPUT ${picture_code_header}

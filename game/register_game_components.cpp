@@ -20,6 +20,7 @@
 #include "level_elements/items/item_handler.h"
 #include "level_elements/items/item_normal.h"
 #include "level_elements/items/item_same_group.h"
+#include "level_elements/traps/register_trap_components.h"
 #include "ui/rating/rate_controller.h"
 #include "ui/register_screen_components.h"
 
@@ -43,6 +44,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<ItemHandler>();
     ComponentRegistry::Register<ItemDifferentGroup>();
     ComponentRegistry::Register<ItemDifferentHandler>();
+    RegisterTrapComponents();
     ComponentRegistry::Register<SoundManager>();
     ComponentRegistry::Register<RateController>();
     RegisterScreenComponents();

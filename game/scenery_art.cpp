@@ -63,20 +63,22 @@ constexpr std::array<std::string_view, kEntries.size()> kNames = MakeNames();
 
 std::span<const std::string_view> SceneryArtNames() { return kNames; }
 
-std::shared_ptr<engine::Sprite> FindSceneryArt(std::string_view name) {
+std::shared_ptr<engine::Sprite> FindOrPaintSprite(const std::string& key, float ppu, scenery::Picture (*paint)(float ppu)) {
     using Sprites = engine::ResourceLibrary<engine::Sprite>;
-    const std::string key = "Scenery/" + std::string(name);
+    if (auto kept = Sprites::Find(key)) return kept;
+    // Only the layout now; the pixels when the picture is first drawn.
+    const scenery::PictureLayout layout = scenery::MeasurePicture(paint, ppu);
+    auto texture = engine::Texture::FromRecipe(
+        engine::MakeRecipe(key, layout.width, layout.height, [paint, ppu] { return paint(ppu).raster; }));
+    engine::ResourceLibrary<engine::Texture>::Register(key, texture);
+    auto sprite = engine::Sprite::Create(texture, layout.pivot, ppu, {}, key);
+    Sprites::Register(key, sprite);
+    return sprite;
+}
+
+std::shared_ptr<engine::Sprite> FindSceneryArt(std::string_view name) {
     for (const Entry& e : kEntries) {
-        if (e.name != name) continue;
-        if (auto kept = Sprites::Find(key)) return kept;
-        // Only the layout now; the pixels when the picture is first drawn.
-        const scenery::PictureLayout layout = scenery::MeasurePicture(e.paint, kSceneryPixelsPerUnit);
-        auto texture = engine::Texture::FromRecipe(engine::MakeRecipe(
-            key, layout.width, layout.height, [paint = e.paint] { return paint(kSceneryPixelsPerUnit).raster; }));
-        engine::ResourceLibrary<engine::Texture>::Register(key, texture);
-        auto sprite = engine::Sprite::Create(texture, layout.pivot, kSceneryPixelsPerUnit, {}, key);
-        Sprites::Register(key, sprite);
-        return sprite;
+        if (e.name == name) return FindOrPaintSprite("Scenery/" + std::string(name), kSceneryPixelsPerUnit, e.paint);
     }
     return nullptr;
 }

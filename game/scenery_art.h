@@ -5,11 +5,15 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace engine {
 class Component;
 struct Sprite;
+}
+namespace scenery {
+struct Picture;
 }
 
 /// Scenery is painted at this many pixels per world unit: the portrait 540 × 960 screen shows
@@ -20,6 +24,11 @@ inline constexpr float kSceneryPixelsPerUnit = 60.0f;
 /// first drawn) and then shared; it is also registered as "Scenery/<name>" in ResourceLibrary<Sprite>. Null for a name
 /// it does not know. Main thread only.
 std::shared_ptr<engine::Sprite> FindSceneryArt(std::string_view name);
+
+/// The sprite registered as `key`, or, the first time, a sprite of `paint`'s picture at `ppu` pixels
+/// per world unit, laid out now and painted when first drawn, registered under `key` (texture and
+/// sprite) and kept for the whole run. `paint` may run on the picture worker. Main thread only.
+std::shared_ptr<engine::Sprite> FindOrPaintSprite(const std::string& key, float ppu, scenery::Picture (*paint)(float ppu));
 
 /// Every picture name FindSceneryArt knows: "Backdrop/Meadow", "Backdrop/Dusk", "Backdrop/Night",
 /// "Backdrop/Cave", "Backdrop/Brick", "Crate/Back", "Crate/Front", "Crate/Glow", "Beam", "Rope", "Hook", "Plate", "Finger".

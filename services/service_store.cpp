@@ -72,10 +72,20 @@ ServiceStore::ServiceStore(const std::string& dataDir, ServiceDispatcher& dispat
     }
     db_ = OpenFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (db_ && sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        engine::Log::Error(path + ": not a usable service store (" + sqlite3_errmsg(db_) + "); events stay in memory");
+        // A damaged file is moved aside, so this launch and the next ones keep their events again.
+        const std::string reason = sqlite3_errmsg(db_);
         sqlite3_close(db_);
-        db_ = OpenFile(":memory:", SQLITE_OPEN_READWRITE);
-        sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
+        const std::string aside = path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+        std::error_code ec;
+        std::filesystem::rename(path, aside, ec);
+        for (const char* companion : {"-wal", "-shm", "-journal"}) std::filesystem::remove(path + companion, ec);
+        engine::Log::Error(path + ": not a usable service store (" + reason + "); moved to " + aside);
+        db_ = OpenFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (db_ && sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_close(db_);
+            db_ = OpenFile(":memory:", SQLITE_OPEN_READWRITE);
+            if (db_) sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
+        }
     }
     if (!db_) return;
     Exec("PRAGMA journal_mode=WAL");

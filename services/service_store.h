@@ -31,8 +31,9 @@ class ServiceStore {
 public:
     static constexpr const char* kFileName = "services.sqlite";
 
-    /// Opens `<dataDir>/services.sqlite` (created as needed) and counts this launch; an empty `dataDir`
-    /// or a file that cannot be used keeps everything in memory (the latter logged).
+    /// Opens `<dataDir>/services.sqlite` (created as needed) and counts this launch. A damaged file is
+    /// moved to `services.sqlite.corrupt-<unix time>` and a fresh one made (logged); an empty `dataDir`,
+    /// or a folder where no file can be made, keeps everything in memory.
     ServiceStore(const std::string& dataDir, ServiceDispatcher& dispatcher);
     ~ServiceStore();
     ServiceStore(const ServiceStore&) = delete;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/physics/physics_limits.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/joint2d.h"
@@ -275,5 +276,7 @@ void Rigidbody2D::WritePose() {
     state_.writtenY = p.y;
     state_.writtenAngle = a;
 }
+
+void Rigidbody2D::CheckData(std::vector<DataProblem>& out) { physics_detail::CheckFieldRange(*this, out); }
 
 }  // namespace engine

@@ -43,6 +43,12 @@ struct LevelDef {
     /// Points of each hint line, in order.
     std::vector<std::vector<engine::Vec2>> hintLines;
     bool playEndingWhenDropLose = false;
+    /// More objects under the level's root, as the text of a JSON array of objects.
+    std::string extraChildren = "[]";
+    /// More Level fields, as the text of a JSON object merged into the Level component.
+    std::string levelFields = "{}";
+    /// Paths of grab nodes among the extra objects, listed after `nodes` in listNodes.
+    std::vector<std::string> extraNodes;
 };
 
 /// Two held start nodes 2 units apart around the origin and one free node above the left one.

@@ -12,6 +12,7 @@
 #include "engine/render/texture.h"
 #include "game/scenery_art.h"
 #include "game/scenery_paint.h"
+#include "level_elements/traps/trap_art.h"
 #include "tests/support/temp_dir.h"
 #include "ui/art/ui_art.h"
 
@@ -28,6 +29,7 @@ app::GameSessionDef Def(const std::string& dataDir = {}) {
 TEST(PictureArtTest, EveryPicturePaintsAtTheSizeItDeclares) {
     app::GameSession session(Def());
     for (std::string_view name : SceneryArtNames()) FindSceneryArt(name);
+    for (std::string_view name : TrapArtNames()) FindTrapArt(name);
     const auto recipes = engine::Texture::LiveRecipes();
     ASSERT_GT(recipes.size(), ui_art::UiArt::Get().All().size() + SceneryArtNames().size());
     for (const engine::PictureRecipePtr& recipe : recipes) {

@@ -2,6 +2,7 @@
 // each launch, printed by --print-events.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -48,6 +49,25 @@ TEST(EventStore, PrintsEachLaunchsEventsAfterAPlayedLevel) {
     const auto none = testsupport::RunGame("--print-events --data-dir " + (dir.path() / "empty").string());
     EXPECT_EQ(none.code, 1);
     EXPECT_NE(none.out.find("no event store"), std::string::npos);
+}
+
+TEST(EventStore, ADamagedStoreIsMovedAsideAndTheGameRunsOn) {
+    testsupport::TempDir dir;
+    const std::filesystem::path data = dir.path() / "data";
+    std::filesystem::create_directories(data);
+    dir.Write("data/services.sqlite", std::string(4096, 'x'));
+    const std::string script = dir.Write("s.txt", "wait 11\n");
+    const auto r = testsupport::RunGame("--headless --data-dir " + data.string() + " --script " + script);
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("services.sqlite: not a usable service store"), std::string::npos) << r.out;
+    bool movedAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        movedAside |= entry.path().filename().string().rfind("services.sqlite.corrupt-", 0) == 0;
+    }
+    EXPECT_TRUE(movedAside);
+    const auto printed = testsupport::RunGame("--print-events --data-dir " + data.string());
+    EXPECT_EQ(printed.code, 0);
+    EXPECT_NE(printed.out.find("1 10.017 analytics start_level_001 {}"), std::string::npos) << printed.out;
 }
 
 }  // namespace
