@@ -72,11 +72,16 @@ void GameFixture::SetUp() {
                               std::filesystem::copy_options::recursive);
     }
     engine::Resources::SetRoot(root_);
+    Launch();
+}
 
+void GameFixture::Launch() {
+    session_.reset();  // one session at a time
     app::GameSessionDef def;
     def.renderer = Draws();
     def.scene.limitLengthTwoHands = kLimit;
     def.scene.loadSounds = false;
+    Configure(def);
     session_ = std::make_unique<app::GameSession>(std::move(def));
 }
 

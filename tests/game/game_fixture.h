@@ -97,6 +97,10 @@ protected:
 
     /// Whether the session draws (offscreen, with the UI pass); the screens fixture says yes.
     virtual bool Draws() const { return false; }
+    /// A derived fixture's changes to the session before it is made (the ads, the services).
+    virtual void Configure(app::GameSessionDef&) {}
+    /// Ends the running session and starts a fresh one over the same assets folder, as a new launch.
+    void Launch();
     engine::Runtime& runtime() { return session_->runtime(); }
 
     std::unique_ptr<app::GameSession> session_;
