@@ -11,6 +11,7 @@
 #include "game/level_dump.h"
 #include "tools/level_tools/level_commands.h"
 #include "tools/level_tools/level_files.h"
+#include "tools/level_tools/preview_elements.h"
 #include "tools/level_tools/route_problem.h"
 #include "tools/level_tools/tool_session.h"
 
@@ -127,9 +128,15 @@ int RunPreview(int number, const std::string& file, const PreviewOptions& option
         const RouteProblem problem = ProblemFromLevel(*level);
         const std::shared_ptr<engine::Font> font = LabelFont();
         if (options.route && problem.leftStart >= 0 && problem.rightStart >= 0 && problem.leftStart != problem.rightStart) {
-            const RouteResult route = SolveRoute(problem, RulesFor(session.controller(), *level));
+            const RouteRules rules = RulesFor(session.controller(), *level);
+            const RouteElements elements = ElementsFromLevel(*level, problem);
+            const bool withElements = !elements.items.empty() || elements.AnyMotion();
+            const RouteResult route = withElements ? AsRoute(SolveElementRoute(problem, elements, rules)) : SolveRoute(problem, rules);
             if (!route.found) out << LevelFileLabel(number) << ": no route to draw\n";
             DrawHazards(frame, *camera, font.get(), problem);
+            DrawElements(frame, *camera, problem, elements, [&](const std::string& text, engine::Vec2 at, engine::Color color) {
+                Label(frame, font.get(), text, at, color);
+            });
             DrawRoute(frame, *camera, font.get(), problem, route);
             DrawWinBoxes(frame, *camera, font.get());
         }
