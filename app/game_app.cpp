@@ -21,14 +21,27 @@
 namespace app {
 namespace {
 
+// A look at the store that changes nothing: no folder, file or rename is made.
 int PrintPrefs(const std::string& dataDir) {
-    engine::Log::SetStdout(false);  // only key=value lines on standard output
-    auto store = engine::PrefsStore::Open(dataDir);
+    std::vector<std::string> errors;
+    const int listener = engine::Log::AddListener([&errors](engine::LogLevel level, std::string_view message, std::string_view) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(message);
+    });
+    engine::Log::SetStdout(false);  // only key=value lines on standard output, unless something fails
+    std::string error;
+    auto store = engine::PrefsStore::OpenForReading(dataDir, error);
+    std::vector<std::pair<std::string, std::string>> all;
+    if (store) all = store->AllSorted();
     engine::Log::SetStdout(true);
-    for (const auto& [key, value] : store->AllSorted()) std::printf("%s=%s\n", key.c_str(), value.c_str());
+    engine::Log::RemoveListener(listener);
+    if (!store) errors.push_back(error);
+    if (!errors.empty()) {
+        for (const std::string& line : errors) engine::Log::Error(line);
+        return kExitFailure;
+    }
+    for (const auto& [key, value] : all) std::printf("%s=%s\n", key.c_str(), value.c_str());
     return kExitOk;
 }
-
 
 int LoopHeadless(engine::Runtime& runtime, ScriptDriver* driver) {
     FrameTrace trace;
@@ -109,6 +122,7 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
     def.seed = options.seed;
     def.services = std::move(settings.settings);
     def.buildScene = buildScene;
+    def.scene.ads = true;
     GameSession session(std::move(def));
     if (!session.ok()) return 1;
 

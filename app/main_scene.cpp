@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ads/ads_setup.h"
 #include "audio/sound_manager.h"
 #include "engine/assets/json_field_reader.h"
 #include "engine/assets/resources.h"
@@ -90,6 +91,7 @@ void ResetMainSceneReferences() {
     LoadingScreen::isLoadingComplete = false;
     QuillorySDK::AnalyticsManager::ResetStatics();
     QuillorySDK::SDKManager::ResetStatics();
+    ResetAds();
 }
 
 void BuildMainScene(engine::Scene& scene) { BuildMainScene(scene, MainSceneDef{}); }
@@ -143,8 +145,9 @@ void BuildMainScene(engine::Scene& scene, const MainSceneDef& def) {
     sdk->AddComponent<QuillorySDK::SDKManager>();
     engine::Object* analytics = Inactive(scene, "AnalyticsManager");
     analytics->AddComponent<QuillorySDK::AnalyticsManager>();
+    engine::Object* ads = def.ads ? BuildAds(scene) : nullptr;
 
-    for (engine::Object* root : {cameraObject, soundObject, ui, managerObject, controllerObject, rating, sdk, analytics}) {
-        root->SetActive(true);
+    for (engine::Object* root : {cameraObject, soundObject, ui, managerObject, controllerObject, rating, sdk, analytics, ads}) {
+        if (root) root->SetActive(true);
     }
 }

@@ -74,14 +74,8 @@ PrefsStore::PrefsStore(prefs_detail::DbHandle db, std::string path) : db_(std::m
 
 PrefsStore::~PrefsStore() = default;
 
-std::unique_ptr<PrefsStore> PrefsStore::TryOpen(const std::string& path, std::string& reason, bool& damaged) {
-    prefs_detail::OpenAttempt attempt = prefs_detail::OpenPrefsDatabase(path);
-    if (attempt.status != prefs_detail::OpenStatus::Ok) {
-        reason = attempt.reason;
-        damaged = attempt.status == prefs_detail::OpenStatus::Invalid;
-        return nullptr;
-    }
-    std::unique_ptr<PrefsStore> store(new PrefsStore(std::move(attempt.db), path));
+std::unique_ptr<PrefsStore> PrefsStore::Wrap(prefs_detail::DbHandle db, std::string path, std::string& reason) {
+    std::unique_ptr<PrefsStore> store(new PrefsStore(std::move(db), std::move(path)));
     const std::pair<prefs_detail::StmtHandle*, const char*> statements[] = {
         {&store->get_, kGetSql},
         {&store->set_, kSetSql},
@@ -93,49 +87,11 @@ std::unique_ptr<PrefsStore> PrefsStore::TryOpen(const std::string& path, std::st
         sqlite3_stmt* raw = nullptr;
         if (sqlite3_prepare_v3(store->db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
             reason = sqlite3_errmsg(store->db_.get());
-            damaged = true;
             return nullptr;
         }
         handle->reset(raw);
     }
     return store;
-}
-
-std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& dataDir) {
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) {
-        Log::Error("prefs: cannot create the data folder " + dataDir + " (" + ec.message() +
-                   "); settings are kept in memory only");
-        return OpenInMemory();
-    }
-    const std::string path = (std::filesystem::path(dataDir) / kFileName).string();
-    std::string reason;
-    bool damaged = false;
-    if (auto store = TryOpen(path, reason, damaged)) return store;
-    if (damaged) {
-        std::string error;
-        const std::string aside = prefs_detail::MoveAside(path, error);
-        if (aside.empty()) {
-            Log::Error("prefs: " + path + " is not a valid preference store (" + reason + ") and " + error +
-                       "; settings are kept in memory only");
-            return OpenInMemory();
-        }
-        Log::Error("prefs: " + path + " is not a valid preference store (" + reason + "); moved it to " + aside +
-                   " and started a fresh one");
-        if (auto store = TryOpen(path, reason, damaged)) return store;
-    }
-    Log::Error("prefs: cannot open " + path + " (" + reason + "); settings are kept in memory only");
-    return OpenInMemory();
-}
-
-std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
-    std::string reason;
-    bool damaged = false;
-    if (auto store = TryOpen(prefs_detail::kMemoryPath, reason, damaged)) return store;
-    // Only an out-of-memory machine gets here; nothing can run.
-    Log::Error("prefs: cannot create an in-memory store (" + reason + ")");
-    std::abort();
 }
 
 bool PrefsStore::IsInMemory() const { return path_ == prefs_detail::kMemoryPath; }

@@ -22,10 +22,16 @@ public:
     /// The database file's name inside the data folder.
     static constexpr const char* kFileName = "prefs.sqlite";
 
-    /// Opens `<dataDir>/prefs.sqlite`, creating the folder and the file as needed. A file that is not a
-    /// sound store is renamed to `prefs.sqlite.corrupt-<unix time>` and a fresh one is used; when no file
-    /// can be used at all the store lives in memory. Each of these logs an error. Never returns null.
+    /// Opens `<dataDir>/prefs.sqlite`, creating the folder and the file as needed. Never returns null.
+    /// Only a file SQLite finds damaged or not a database is renamed to `prefs.sqlite.corrupt-<unix
+    /// time>` and replaced by a fresh store (an error). A store that cannot be written, or one of a
+    /// later layout version, is read into memory and used for the run without being changed (a
+    /// warning). Any other store that cannot be used (unreadable, locked, another program's) is left as
+    /// it is and the run keeps its settings in memory (an error). Reasons are the system's or SQLite's.
     static std::unique_ptr<PrefsStore> Open(const std::string& dataDir);
+    /// The store in `dataDir` for a look: creates, renames and writes nothing. An empty store when there
+    /// is none; null, with `error` set, when the file is there but cannot be read as a store.
+    static std::unique_ptr<PrefsStore> OpenForReading(const std::string& dataDir, std::string& error);
     /// A store that keeps nothing after it is destroyed. Never returns null.
     static std::unique_ptr<PrefsStore> OpenInMemory();
 
@@ -64,9 +70,12 @@ public:
 
 private:
     PrefsStore(prefs_detail::DbHandle db, std::string path);
-    /// Opens the database at `path` and prepares the kept statements. Null with `reason` set on failure;
-    /// `damaged` then tells whether the file itself is at fault (rather than a lock or the folder).
-    static std::unique_ptr<PrefsStore> TryOpen(const std::string& path, std::string& reason, bool& damaged);
+    /// A store over an open database, its kept statements prepared; null with `reason` set when one
+    /// does not prepare. `path` is what Path() gives.
+    static std::unique_ptr<PrefsStore> Wrap(prefs_detail::DbHandle db, std::string path, std::string& reason);
+    /// A copy of the store at `path` in memory, logged as a warning saying `why` it is not used in place;
+    /// an empty one with an error when the copy cannot be read.
+    static std::unique_ptr<PrefsStore> OpenCopy(const std::string& path, const std::string& why);
     /// The stored value of `key`, from memory after its first read.
     const prefs_detail::StoredValue& Stored(std::string_view key) const;
     /// Runs a kept write statement whose bindings are made; logs an error naming the file on failure.
