@@ -122,6 +122,7 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
     def.seed = options.seed;
     def.services = std::move(settings.settings);
     def.buildScene = buildScene;
+    def.scene.ads = true;
     GameSession session(std::move(def));
     if (!session.ok()) return 1;
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ads/ads_setup.h"
 #include "audio/sound_manager.h"
 #include "engine/assets/json_field_reader.h"
 #include "engine/assets/resources.h"
@@ -12,6 +13,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "game/art_prefetch.h"
 #include "game/game_controller.h"
 #include "game/game_manager.h"
 #include "game/game_tuning.h"
@@ -90,6 +92,7 @@ void ResetMainSceneReferences() {
     LoadingScreen::isLoadingComplete = false;
     QuillorySDK::AnalyticsManager::ResetStatics();
     QuillorySDK::SDKManager::ResetStatics();
+    ResetAds();
 }
 
 void BuildMainScene(engine::Scene& scene) { BuildMainScene(scene, MainSceneDef{}); }
@@ -119,6 +122,7 @@ void BuildMainScene(engine::Scene& scene, const MainSceneDef& def) {
 
     engine::Object* managerObject = Inactive(scene, "GameManager");
     managerObject->AddComponent<GameManager>()->viewController = views;
+    managerObject->AddComponent<ArtPrefetch>();  // windowed runs paint the next pictures meanwhile
 
     engine::Object* controllerObject = Inactive(scene, "GameController");
     controllerObject->AddComponent<LoadLevel>();
@@ -143,8 +147,9 @@ void BuildMainScene(engine::Scene& scene, const MainSceneDef& def) {
     sdk->AddComponent<QuillorySDK::SDKManager>();
     engine::Object* analytics = Inactive(scene, "AnalyticsManager");
     analytics->AddComponent<QuillorySDK::AnalyticsManager>();
+    engine::Object* ads = def.ads ? BuildAds(scene) : nullptr;
 
-    for (engine::Object* root : {cameraObject, soundObject, ui, managerObject, controllerObject, rating, sdk, analytics}) {
-        root->SetActive(true);
+    for (engine::Object* root : {cameraObject, soundObject, ui, managerObject, controllerObject, rating, sdk, analytics, ads}) {
+        if (root) root->SetActive(true);
     }
 }

@@ -19,7 +19,7 @@ void StartFloat(engine::Object& target) {
 
 bool PassesContactTest(const engine::Collider2D& other, bool isActivated) {
     const engine::Object& o = other.object();
-    return o.CompareTag("Player") || (o.CompareTag("Hand") && !isActivated);
+    return !isActivated && (o.CompareTag("Player") || o.CompareTag("Hand"));
 }
 
 void PlayCollectEffect(engine::Object& item, engine::Collider2D* trigger) {

@@ -14,7 +14,8 @@ namespace item_motion {
 /// Bobs `target` 0.5 up and back every 0.5 s, forever.
 void StartFloat(engine::Object& target);
 
-/// A body part may collect a waiting item; a hand only one not yet collected.
+/// A body part or a hand collects an item not yet collected. Several body parts can enter in the
+/// step that collects it, before its trigger goes off: only the first one counts.
 bool PassesContactTest(const engine::Collider2D& other, bool isActivated);
 
 /// Stops the float, switches `trigger` off, plays the collect sound and leaves the collect burst

@@ -69,10 +69,14 @@ std::string ReplayScript(int n, const std::vector<HintStep>& steps) {
     return s.str();
 }
 
-std::vector<int> ShippedLevels() {
+/// The levels a player can reach: those shipped from level 1 on without a gap. The game opens on the
+/// stored level only within them, so a level past a gap in the numbers cannot be replayed here yet
+/// (the level tools still check and solve it).
+std::vector<int> CampaignLevels() {
     std::vector<int> found;
     for (int n = 1; n <= 50; ++n) {
-        if (std::filesystem::exists(engine::Resources::Root() / (LoadLevel::LevelResourcePath(n) + ".json"))) found.push_back(n);
+        if (!std::filesystem::exists(engine::Resources::Root() / (LoadLevel::LevelResourcePath(n) + ".json"))) break;
+        found.push_back(n);
     }
     return found;
 }
@@ -96,7 +100,7 @@ TEST_P(HintReplay, WinsTheLevel) {
     EXPECT_EQ(run.out.find(" E "), std::string::npos) << run.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, HintReplay, ::testing::ValuesIn(ShippedLevels()),
+INSTANTIATE_TEST_SUITE_P(Levels, HintReplay, ::testing::ValuesIn(CampaignLevels()),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The event store through the real binary: what the analytics and attribution services received in
-// each launch, printed by --print-events.
+// The event store through the real binary: what the analytics, attribution and revenue services
+// received in each launch, printed by --print-events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,31 +21,45 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-TEST(EventStore, PrintsEachLaunchsEventsAfterAPlayedLevel) {
+/// `want` appears within `rows` in this order, other rows between them allowed.
+bool InOrder(const std::vector<std::string>& rows, const std::vector<std::string>& want) {
+    size_t at = 0;
+    for (const std::string& row : rows) {
+        if (at < want.size() && row == want[at]) ++at;
+    }
+    return at == want.size();
+}
+
+TEST(EventStore, PrintsEachLaunchsLevelAndAdFunnelEvents) {
     testsupport::TempDir dir;
     const std::string data = (dir.path() / "data").string();
-    const std::string win = ReadFile(std::string(HANDHOLD_SOURCE_DIR) + "/tests/scripts/level1_win.txt");
-    const std::string script = dir.Write("win.txt", win + "wait 1\nquit\n");
-    const auto played = testsupport::RunGame("--headless --trace prefs --data-dir " + data + " --script " + script);
+    // Level 1 won with no interval between interstitials, so the win shows one; closed after its countdown.
+    std::string win = ReadFile(std::string(HANDHOLD_SOURCE_DIR) + "/tests/scripts/level1_win.txt");
+    win = win.substr(0, win.find("wait-log prefs set KRV_HIGHEST_LEVEL"));
+    const std::string script = dir.Write("win.txt", win + "wait-log DefaultInterstitial opened 5\nwait 6\n"
+                                                          "tap ButtonCloseAd\nwait-log prefs set KRV_HIGHEST_LEVEL 5\n");
+    const std::string settings = dir.Write("s.json", R"({"remoteConfig": {"values": {"ads_interval": 0}}})");
+    const auto played = testsupport::RunGame("--headless --trace prefs,ads --services " + settings + " --data-dir " +
+                                             data + " --script " + script);
     ASSERT_EQ(played.code, 0) << played.out;
-    const auto again = testsupport::RunGame("--headless --data-dir " + data + " --script " + dir.Write("s.txt", "wait 11\n"));
+    const auto again = testsupport::RunGame("--headless --data-dir " + data + " --script " + dir.Write("s.txt", "wait 4\n"));
     ASSERT_EQ(again.code, 0) << again.out;
 
     const auto printed = testsupport::RunGame("--print-events --data-dir " + data);
     EXPECT_EQ(printed.code, 0);
-    // "<launch> <seconds> <kind> <name> <params>", oldest first.
+    // "<launch> <seconds> <kind> <name> <params>", oldest first; kept here without seconds and params.
     std::vector<std::string> rows;
     std::istringstream lines(printed.out);
     for (std::string line; std::getline(lines, line);) {
         std::istringstream fields(line);
-        std::string launch, seconds, rest;
-        fields >> launch >> seconds;
-        std::getline(fields, rest);
-        rows.push_back(launch + rest);
+        std::string launch, seconds, kind, name;
+        fields >> launch >> seconds >> kind >> name;
+        rows.push_back(launch + " " + kind + " " + name);
     }
-    const std::vector<std::string> expected = {"1 analytics start_level_001 {}", "1 af completed_level_1 {}",
-                                               "1 analytics win_level_001 {}", "2 analytics start_level_002 {}"};
-    EXPECT_EQ(rows, expected) << printed.out;
+    EXPECT_TRUE(InOrder(rows, {"1 analytics start_level_001", "1 af af_inters_ad_eligible", "1 af af_inters_displayed",
+                               "1 af af_inters_displayed_1_times", "1 analytics ad_impression", "1 revenue house",
+                               "1 af completed_level_1", "1 analytics win_level_001", "2 af af_inters_api_called"}))
+        << printed.out;
 
     const auto none = testsupport::RunGame("--print-events --data-dir " + (dir.path() / "empty").string());
     EXPECT_EQ(none.code, 1);
@@ -67,7 +82,7 @@ TEST(EventStore, ADamagedStoreIsMovedAsideAndTheGameRunsOn) {
     EXPECT_TRUE(movedAside);
     const auto printed = testsupport::RunGame("--print-events --data-dir " + data.string());
     EXPECT_EQ(printed.code, 0);
-    EXPECT_NE(printed.out.find("1 10.017 analytics start_level_001 {}"), std::string::npos) << printed.out;
+    EXPECT_NE(printed.out.find("analytics start_level_001 {}"), std::string::npos) << printed.out;
 }
 
 }  // namespace

@@ -66,6 +66,19 @@ bool SameMove(const RouteMove& a, const RouteMove& b) {
     return a.hand == b.hand && a.from == b.from && a.to == b.to && a.other == b.other;
 }
 
+/// False when the move touches a trap at every moment; a moving trap with a gap is noted in `move`.
+bool PassesTraps(const RouteProblem& problem, State before, State after, RouteMove& move) {
+    if (problem.hazards.empty()) return true;
+    const auto at = [&](int i) { return problem.nodes[i].position; };
+    const MoveShape shape{at(move.from), at(move.to), {at(before.left), at(before.right)}, {at(after.left), at(after.right)}};
+    for (size_t i = 0; i < problem.hazards.size(); ++i) {
+        const Clearance c = ClearanceOf(problem.hazards[i], shape);
+        if (c == Clearance::Blocked) return false;
+        if (c == Clearance::Timed) move.waitFor = static_cast<int>(i);
+    }
+    return true;
+}
+
 }  // namespace
 
 const char* HandName(RouteHand hand) { return hand == RouteHand::Left ? "left" : "right"; }
@@ -129,7 +142,7 @@ RouteResult SolveRoute(const RouteProblem& problem, const RouteRules& rules) {
                 }
                 const State next = hand == RouteHand::Left ? State{to, s.right} : State{s.left, to};
                 Visit& v = visits[key(next)];
-                if (v.seen) continue;
+                if (v.seen || !PassesTraps(problem, s, next, move)) continue;
                 v = {true, key(s), move};
                 queue.push_back(next);
             }
