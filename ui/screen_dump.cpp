@@ -14,6 +14,7 @@
 #include "ui/menu/level_cell_view.h"
 #include "ui/menu/level_row_view.h"
 #include "ui/menu/level_select_view.h"
+#include "ui/menu/main_view.h"
 #include "ui/rating/rate_controller.h"
 #include "ui/rating/rate_popup.h"
 #include "ui/view_controller.h"
@@ -90,6 +91,13 @@ std::string DumpScreenText(std::string& out) {
     AddIfOpen(popups, views->popupRevive.Get());
     if (const RateController* rc = RateController::instance.Get()) AddIfOpen(popups, rc->ratePopup.Get());
     j["popups"] = std::move(popups);
+    if (views->GetViewState() == ViewState::Main) {
+        const engine::Object* menu = views->mainView.Get();
+        if (const MainView* main = menu ? menu->GetComponent<MainView>() : nullptr) {
+            j["music"] = main->isMusicOn;
+            j["sound"] = main->isSoundOn;
+        }
+    }
     if (views->GetViewState() == ViewState::SelectLevel) {
         if (const LevelSelectView* select = views->levelSelectView.Get()) j["cells"] = VisibleCells(*select);
     }

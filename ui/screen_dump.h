@@ -5,6 +5,7 @@
 #include <string>
 
 /// Fills `json` with {"view": "Main"|"LevelSelect"|"GamePlay"|"None", "popups": [names], and on the
+/// main menu "music" and "sound" (the switches shown), on the
 /// level select screen "cells": [{"level", "look": "passed"|"current"|"locked", "tappable"}]} for
 /// every cell at least partly inside the list's viewport, top to bottom, left to right. Returns an
 /// error text, empty on success.
