@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RewardedCase{"NoReward", true, false, RewardTiming::None, Leave::Close, {false}},
                       RewardedCase{"Skipped", true, false, RewardTiming::BeforeClose, Leave::Skip, {false}},
                       RewardedCase{"ShowFails", true, true, RewardTiming::BeforeClose, Leave::Close, {false}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 using RewardedButtonsTest = AdsFixture;
 
