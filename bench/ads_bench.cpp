@@ -3,7 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "ads/private_ad_manager.h"
-#include "game_scene.h"
+#include "bench/alloc_counter.h"
+#include "bench/game_scene.h"
 #include "services/full_screen_ads.h"
 
 namespace {
@@ -13,7 +14,10 @@ void BM_GameFrameWithAds(benchmark::State& state) {
     bench::GameScene scene(true);
     scene.Open(1);
     scene.Frames(300);
+    const size_t before = bench::AllocationCount();
     for (auto _ : state) scene.Frames(1);
+    state.counters["allocs/frame"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_GameFrameWithAds)->Unit(benchmark::kMicrosecond);
 
@@ -25,7 +29,10 @@ void BM_FrameUnderAFullScreenAd(benchmark::State& state) {
     PrivateAdManager::ShowRewarded([](bool) {});
     scene.Frames(2);
     if (!services::FullScreenAds::Get().IsUp()) state.SkipWithError("no ad came up");
+    const size_t before = bench::AllocationCount();
     for (auto _ : state) scene.Frames(1);
+    state.counters["allocs/frame"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FrameUnderAFullScreenAd)->Unit(benchmark::kMicrosecond);
 
