@@ -40,50 +40,47 @@ b2Body* CopyBody(b2World& world, const b2Body& b) {
     return copy;
 }
 
+/// What the anchored joint kinds share: the two bodies, their anchors and whether they collide.
+template <class Def, class Joint>
+Def Anchored(const Joint& j, b2Body* a, b2Body* b) {
+    Def d;
+    d.bodyA = a;
+    d.bodyB = b;
+    d.localAnchorA = j.GetLocalAnchorA();
+    d.localAnchorB = j.GetLocalAnchorB();
+    d.collideConnected = j.GetCollideConnected();
+    return d;
+}
+
 void CopyJoint(b2World& world, b2Joint& j, b2Body* a, b2Body* b) {
     switch (j.GetType()) {
         case e_revoluteJoint: {
             auto& r = static_cast<b2RevoluteJoint&>(j);
-            b2RevoluteJointDef d;
-            d.bodyA = a;
-            d.bodyB = b;
-            d.localAnchorA = r.GetLocalAnchorA();
-            d.localAnchorB = r.GetLocalAnchorB();
+            auto d = Anchored<b2RevoluteJointDef>(r, a, b);
             d.referenceAngle = r.GetReferenceAngle();
             d.enableLimit = r.IsLimitEnabled();
             d.lowerAngle = r.GetLowerLimit();
             d.upperAngle = r.GetUpperLimit();
-            d.collideConnected = r.GetCollideConnected();
             world.CreateJoint(&d);
             break;
         }
         case e_weldJoint: {
             auto& w = static_cast<b2WeldJoint&>(j);
-            b2WeldJointDef d;
-            d.bodyA = a;
-            d.bodyB = b;
-            d.localAnchorA = w.GetLocalAnchorA();
-            d.localAnchorB = w.GetLocalAnchorB();
+            auto d = Anchored<b2WeldJointDef>(w, a, b);
             d.referenceAngle = w.GetReferenceAngle();
             d.stiffness = w.GetStiffness();
             d.damping = w.GetDamping();
-            d.collideConnected = w.GetCollideConnected();
             world.CreateJoint(&d);
             break;
         }
         case e_distanceJoint: {
             auto& s = static_cast<b2DistanceJoint&>(j);
-            b2DistanceJointDef d;
-            d.bodyA = a;
-            d.bodyB = b;
-            d.localAnchorA = s.GetLocalAnchorA();
-            d.localAnchorB = s.GetLocalAnchorB();
+            auto d = Anchored<b2DistanceJointDef>(s, a, b);
             d.length = s.GetLength();
             d.minLength = s.GetMinLength();
             d.maxLength = s.GetMaxLength();
             d.stiffness = s.GetStiffness();
             d.damping = s.GetDamping();
-            d.collideConnected = s.GetCollideConnected();
             world.CreateJoint(&d);
             break;
         }

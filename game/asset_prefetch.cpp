@@ -17,6 +17,7 @@
 #include "game/game_manager.h"
 #include "game/level_loader.h"
 #include "game/scenery_art.h"
+#include "level_elements/traps/trap_art.h"
 
 namespace {
 
@@ -58,10 +59,13 @@ void PrefetchLevelAssets(int number) {
         if (const auto json = ReadQuietly(path)) CollectTexts(*json, texts, pending);
     }
     const auto names = SceneryArtNames();
+    const auto trapNames = TrapArtNames();
     for (const std::string& text : texts) {
         if (text.starts_with("Sounds/")) engine::PrefetchAudioClip(text);
-        if (std::find(names.begin(), names.end(), text) == names.end()) continue;
-        if (const auto sprite = FindSceneryArt(text)) sprite->texture->Prefetch();
+        std::shared_ptr<engine::Sprite> sprite;
+        if (std::find(names.begin(), names.end(), text) != names.end()) sprite = FindSceneryArt(text);
+        if (std::find(trapNames.begin(), trapNames.end(), text) != trapNames.end()) sprite = FindTrapArt(text);
+        if (sprite) sprite->texture->Prefetch();
     }
 }
 

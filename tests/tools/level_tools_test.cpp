@@ -229,6 +229,10 @@ TEST_F(LevelToolsTest, CheckRefusesElementDataThatCannotWork) {
               "listItems": ["Slot"], "listSpActive": ["Nothing/Here"]}], "children": [{"prefab": "Prefabs/Gem", "name": "A"}]},
             {"prefab": "Prefabs/GemSlot", "name": "Slot"}])",
          R"({"items": ["Gems"]})", "Level7/Gems: ItemDifferentGroup.listSpActive[0]: no picture named \"Nothing/Here\""},
+        {R"([{"name": "Coins", "components": [{"type": "ItemSameGroup", "listItemHandlers": ["Coins/C", "Coins/C"]}],
+              "children": [{"prefab": "Prefabs/Coin", "name": "C"}]}, {"prefab": "Prefabs/ItemIcon", "name": "Icon"}])",
+         R"({"items": ["Coins"], "spItems": "Icon", "spItemActive": "Icon/Coin"})",
+         "Level7/Coins: ItemSameGroup.listItemHandlers: piece Level7/Coins/C is listed more than once"},
         {R"([{"prefab": "Prefabs/Star", "name": "Star"}])", R"({"items": ["Star"]})",
          "Level7: Level.spItems: required"},
         {R"([{"prefab": "Prefabs/Star", "name": "Star"}, {"prefab": "Prefabs/ItemIcon", "name": "Icon"}])",
@@ -309,7 +313,7 @@ TEST_F(LevelToolsTest, CheckRefusesTrapsThatCannotWork) {
 
 namespace {
 
-TEST_F(LevelToolsTest, SolveRoutesAroundTrapsAndWaitsForABladesGap) {
+TEST_F(LevelToolsTest, SolveRoutesAroundTrapsAndWaitsForMovingOnes) {
     const auto withTraps = [&](int n, const char* traps, std::vector<std::string> names) {
         nlohmann::json level = nlohmann::json::parse(game_test::LevelJson(
             Row(n, {{"N2", {3, 0}}, {"N3", {5, 0}}, {"D2", {3, 2}}, {"D3", {5, 2}}, {"F0", {7, 0}, false, true},
@@ -328,7 +332,11 @@ TEST_F(LevelToolsTest, SolveRoutesAroundTrapsAndWaitsForABladesGap) {
     // Spikes over the whole finish: nothing gets there.
     withTraps(9, R"([{"prefab": "Prefabs/Spikes", "name": "Bed", "position": [8, 0], "scale": [2, 4]}])", {"Bed"});
 
-    const ToolRun run = Run({"solve", "7", "8", "9"});
+    // A rock dropping through the row onto the ground below: the moves under it wait for its fall.
+    withTraps(10, R"([{"prefab": "Prefabs/Ground", "name": "Ground"},
+                      {"prefab": "Prefabs/FallingRock", "name": "Rock", "position": [4, 9]}])", {"Rock"});
+
+    const ToolRun run = Run({"solve", "7", "8", "9", "10"});
     EXPECT_EQ(run.status, 1);
     const std::string seven = run.out.substr(0, run.out.find("Levels/Level8.json"));
     EXPECT_THAT(seven, HasSubstr("Levels/Level7.json: route in"));
@@ -336,6 +344,9 @@ TEST_F(LevelToolsTest, SolveRoutesAroundTrapsAndWaitsForABladesGap) {
     EXPECT_THAT(seven, ::testing::Not(HasSubstr("-> N2"))) << seven;
     EXPECT_THAT(run.out, HasSubstr("-> N3  (hands 2.00 apart)  wait for Saw to pass")) << run.out;
     EXPECT_THAT(run.out, HasSubstr("Levels/Level9.json: no route\n"));
+    const std::string ten = run.out.substr(run.out.find("Levels/Level10.json"));
+    EXPECT_THAT(ten, HasSubstr("Levels/Level10.json: route in"));
+    EXPECT_THAT(ten, HasSubstr("wait for Rock to pass"));
 }
 
 }  // namespace
