@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_input.h"
+#include "services/ad_stand_ins.h"
 #include "services/service_pump.h"
 
 namespace app {
@@ -21,9 +22,13 @@ engine::Renderer* AddEngineSystems(engine::Runtime& runtime, const EngineSystems
     engine::AudioSystemDef audio;
     audio.openDevice = def.openAudioDevice;
     runtime.AddSystem(std::make_unique<engine::AudioSystem>(audio));
+    // The ad stand-ins step before the pump, so what they raise lands in the same frame.
+    auto& ads = runtime.AddSystem(std::make_unique<services::AdStandInsTick>());
     runtime.AddSystem(std::make_unique<services::ServicePump>());  // outside callbacks, every frame
     if (!def.renderer) return nullptr;
-    return &runtime.AddSystem(std::make_unique<engine::Renderer>(runtime.scene(), *def.renderer));
+    engine::Renderer& renderer = runtime.AddSystem(std::make_unique<engine::Renderer>(runtime.scene(), *def.renderer));
+    if (!def.renderer->headless) ads.redraw = [&renderer] { renderer.Render(); };
+    return &renderer;
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/app_script_host.h"
+#include "app/frame_trace.h"
 #include "app/game_session.h"
 #include "app/script/script_driver.h"
 #include "engine/core/log.h"
@@ -14,26 +15,43 @@
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/prefs/data_dir.h"
 #include "engine/prefs/prefs.h"
+#include "services/service_store.h"
 #include "services/services_settings.h"
 
 namespace app {
 namespace {
 
+// A look at the store that changes nothing: no folder, file or rename is made.
 int PrintPrefs(const std::string& dataDir) {
-    engine::Log::SetStdout(false);  // only key=value lines on standard output
-    auto store = engine::PrefsStore::Open(dataDir);
+    std::vector<std::string> errors;
+    const int listener = engine::Log::AddListener([&errors](engine::LogLevel level, std::string_view message, std::string_view) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(message);
+    });
+    engine::Log::SetStdout(false);  // only key=value lines on standard output, unless something fails
+    std::string error;
+    auto store = engine::PrefsStore::OpenForReading(dataDir, error);
+    std::vector<std::pair<std::string, std::string>> all;
+    if (store) all = store->AllSorted();
     engine::Log::SetStdout(true);
-    for (const auto& [key, value] : store->AllSorted()) std::printf("%s=%s\n", key.c_str(), value.c_str());
+    engine::Log::RemoveListener(listener);
+    if (!store) errors.push_back(error);
+    if (!errors.empty()) {
+        for (const std::string& line : errors) engine::Log::Error(line);
+        return kExitFailure;
+    }
+    for (const auto& [key, value] : all) std::printf("%s=%s\n", key.c_str(), value.c_str());
     return kExitOk;
 }
 
-
 int LoopHeadless(engine::Runtime& runtime, ScriptDriver* driver) {
+    FrameTrace trace;
     while (engine::Time::frameCount() < engine::headless::kMaxFrames) {
         if (driver) {
             if (auto code = driver->BeforeFrame()) return *code;
         }
+        trace.Begin();
         runtime.Frame(engine::headless::kFrameSeconds);
+        trace.End();
     }
     return kExitOk;
 }
@@ -41,6 +59,7 @@ int LoopHeadless(engine::Runtime& runtime, ScriptDriver* driver) {
 int LoopWindowed(engine::Runtime& runtime, engine::SdlWindow& window, ScriptDriver* driver) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    FrameTrace trace;
     while (window.PumpEvents()) {
         if (driver) {
             if (auto code = driver->BeforeFrame()) return *code;
@@ -49,7 +68,9 @@ int LoopWindowed(engine::Runtime& runtime, engine::SdlWindow& window, ScriptDriv
         // vsync paces the loop; a stall (dragging the window, a breakpoint) is not replayed.
         const double dt = std::min(static_cast<double>(now - last) / ticks, 0.1);
         last = now;
-        runtime.Frame(dt);
+        trace.Begin();
+        runtime.Frame(dt);  // presents, so with vsync this includes the wait for the display
+        trace.End();
     }
     return kExitOk;
 }
@@ -58,12 +79,13 @@ int LoopWindowed(engine::Runtime& runtime, engine::SdlWindow& window, ScriptDriv
 
 int RunApp(const Options& options, const SceneBuilder& buildScene) {
     if (!options.traceList.empty() && !engine::Log::EnableTrace(options.traceList)) {
-        std::fprintf(stderr, "unknown --trace channel in '%s' (audio, ads, analytics, prefs)\n%s\n",
+        std::fprintf(stderr, "unknown --trace channel in '%s' (audio, ads, analytics, prefs, frames)\n%s\n",
                      options.traceList.c_str(), Usage());
         return kExitBadInput;
     }
     const std::string dataDir = options.dataDir.empty() ? engine::DefaultDataDir() : options.dataDir;
     if (options.printPrefs) return PrintPrefs(dataDir);
+    if (options.printEvents) return services::ServiceStore::Print(dataDir, stdout) ? kExitOk : 1;
 
     // A bad settings file, like a bad script, ends the run before anything is built or opened.
     const std::string servicesFile =
@@ -100,6 +122,7 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
     def.seed = options.seed;
     def.services = std::move(settings.settings);
     def.buildScene = buildScene;
+    def.scene.ads = true;
     GameSession session(std::move(def));
     if (!session.ok()) return 1;
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ads/ads_setup.h"
 #include "audio/sound_manager.h"
 #include "engine/assets/json_field_reader.h"
 #include "engine/assets/resources.h"
@@ -16,6 +17,8 @@
 #include "game/game_manager.h"
 #include "game/game_tuning.h"
 #include "game/level_loader.h"
+#include "sdk/analytics/analytics_manager.h"
+#include "sdk/analytics/sdk_manager.h"
 #include "ui/camera_scale.h"
 #include "ui/fade_scene.h"
 #include "ui/gameplay/gameplay_view.h"
@@ -86,6 +89,9 @@ void ResetMainSceneReferences() {
     RateController::instance.Reset();
     UiHitTest::Reset();
     LoadingScreen::isLoadingComplete = false;
+    QuillorySDK::AnalyticsManager::ResetStatics();
+    QuillorySDK::SDKManager::ResetStatics();
+    ResetAds();
 }
 
 void BuildMainScene(engine::Scene& scene) { BuildMainScene(scene, MainSceneDef{}); }
@@ -134,7 +140,14 @@ void BuildMainScene(engine::Scene& scene, const MainSceneDef& def) {
     engine::Object* rating = Inactive(scene, "RateController");
     rating->AddComponent<RateController>();
 
-    for (engine::Object* root : {cameraObject, soundObject, ui, managerObject, controllerObject, rating}) {
-        root->SetActive(true);
+    // The SDK managers: the attribution and game-analytics start, then remote config and analytics.
+    engine::Object* sdk = Inactive(scene, "SDKManager");
+    sdk->AddComponent<QuillorySDK::SDKManager>();
+    engine::Object* analytics = Inactive(scene, "AnalyticsManager");
+    analytics->AddComponent<QuillorySDK::AnalyticsManager>();
+    engine::Object* ads = def.ads ? BuildAds(scene) : nullptr;
+
+    for (engine::Object* root : {cameraObject, soundObject, ui, managerObject, controllerObject, rating, sdk, analytics, ads}) {
+        if (root) root->SetActive(true);
     }
 }

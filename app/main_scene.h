@@ -21,17 +21,21 @@ struct MainSceneDef {
     /// Seconds of the loading screen's fake progress (LoadingScreen.duration); the shipped ten unless
     /// a quick start is wanted.
     float loadingDuration = 10;
+    /// The ads: consent on the first frame, the mediation and the second network, the front the game's
+    /// ad calls reach. Off, every rewarded request fails at once and nothing else happens (the game's
+    /// logic tests).
+    bool ads = false;
 };
 
 /// Creates the main scene's objects in `scene`, each with its fields set before its creation step
 /// runs, in the order the creation steps rely on: the camera, the sound manager, the screens, the app
-/// manager, the game controller (with the level loader) and the rating controller. The effect
+/// manager, the game controller (with the level loader), the rating controller and the SDK managers. The effect
 /// templates sit under an inactive "Templates" object. Registers nothing: call RegisterGameComponents()
 /// first (it also bakes the character's pictures the prefabs name).
 void BuildMainScene(engine::Scene& scene, const MainSceneDef& def);
 void BuildMainScene(engine::Scene& scene);
 
 /// Clears every class-wide reference the main scene sets (the controllers, the app manager, the sound
-/// manager, the rating controller, the UI hit test, the loading-complete flag), so a new main scene in
+/// manager, the rating controller, the UI hit test, the loading-complete flag, the ads), so a new main scene in
 /// the same process starts as a fresh launch would. Tests and benchmarks call it before building one.
 void ResetMainSceneReferences();

@@ -6,7 +6,7 @@ namespace app {
 
 const char* Usage() {
     return "usage: handhold [--headless] [--data-dir DIR] [--script FILE] [--services FILE] [--trace LIST] "
-           "[--print-prefs] [--seed N]";
+           "[--print-prefs] [--print-events] [--seed N]";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -22,6 +22,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--print-prefs") {
             o.printPrefs = true;
+        } else if (a == "--print-events") {
+            o.printEvents = true;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return {std::nullopt, "--data-dir needs a folder"};
         } else if (a == "--script") {

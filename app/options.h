@@ -10,6 +10,7 @@ namespace app {
 struct Options {
     bool headless = false;
     bool printPrefs = false;
+    bool printEvents = false;
     std::string dataDir;       ///< empty: the default data folder
     std::string scriptFile;    ///< empty: no script
     std::string servicesFile;  ///< empty: the shipped service settings

@@ -41,16 +41,17 @@ void LoadLevel(benchmark::State& state, bool fromFile) {
 }
 
 void BM_LoadLevel(benchmark::State& state) { LoadLevel(state, false); }
-BENCHMARK(BM_LoadLevel)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadLevel)->Arg(1)->Arg(5)->Arg(9)->Arg(14)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadLevelFromFile(benchmark::State& state) { LoadLevel(state, true); }
 BENCHMARK(BM_LoadLevelFromFile)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
 
-/// One whole headless frame of level 5 (input, physics, game logic, late pinning of the hands; no
-/// rendering) while the left hand is dragged to and fro within reach of the right one.
-void BM_GameFrame(benchmark::State& state) {
+/// One whole headless frame of a level (input, physics, game logic, late pinning of the hands; no
+/// rendering) while the left hand is dragged to and fro within reach of the right one: level 5's
+/// plain nodes, level 9's moving platform, level 14's floating gems.
+void BM_GameFrame(benchmark::State& state, int number) {
     bench::GameScene game;
-    game.Open(5);
+    game.Open(number);
     game.Frames(120);  // the character settles into its hanging pose
     const HandController* left = game.controller().GetCurrentLevel()->GetPlayerController()->GetLeftHandController();
     const engine::Vec2 start = left->transform().position().xy();
@@ -69,7 +70,9 @@ void BM_GameFrame(benchmark::State& state) {
 }
 // With --benchmark_repetitions the minimum is the figure least disturbed by other work on the machine.
 double Fastest(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
-BENCHMARK(BM_GameFrame)->Name("BM_GameFrame/Level5")->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_GameFrame, Level5, 5)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_GameFrame, Level9, 9)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_GameFrame, Level14, 14)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 /// Painting one backdrop, paid once per run the first time a level shows it.
 void BM_PaintBackdrop(benchmark::State& state) {

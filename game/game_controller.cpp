@@ -84,6 +84,12 @@ void GameController::Update() {
     }
 }
 
+void GameController::OnApplicationFocus(bool focused) {
+    if (focused || !isMouseDown || !InputOpen()) return;
+    isMouseDown = false;
+    HandleMouseUp();
+}
+
 bool GameController::IsPointerOverUIObject() const { return UiHitTest::IsOverUI(engine::Input::mousePosition()); }
 
 engine::Vec3 GameController::GetMousePosition() const {

@@ -55,6 +55,9 @@ class GameController : public engine::Component, public GameTuning {
     void Awake() override;
     void Start() override;
     void Update() override;
+    /// Losing focus ends a touch in progress as its release would: the finger's real release comes
+    /// while the app is in the background and never reaches Update.
+    void OnApplicationFocus(bool focused) override;
 
     /// Loads level `GameManager::Instance()->GetCurrentPlayLevel()` and makes it playable; logs
     /// "Level <N> loaded" as its last step. A level that cannot be loaded leaves no level playable.

@@ -1,5 +1,7 @@
 #include "game/game_manager.h"
 
+#include <algorithm>
+
 #include "audio/sound_manager.h"
 #include "engine/core/time.h"
 #include "game/data_manager.h"
@@ -18,13 +20,20 @@ void GameManager::Awake() {
     OpenSound(DataManager::GetSoundStatus());
 }
 
-void GameManager::Start() { currentLevel = DataManager::GetHighestLevel(); }
+void GameManager::Start() { currentLevel = LevelToPlay(DataManager::GetHighestLevel()); }
+
+int32_t GameManager::LevelToPlay(int32_t stored) {
+    const GameController* gc = GameController::Instance.Get();
+    const int32_t level = std::max(stored, 1);
+    return gc ? std::min(level, std::max(gc->GetMaxNumLevel(), 1)) : level;
+}
 
 ViewController* GameManager::GetViewController() const { return viewController.Get(); }
 
 void GameManager::CheckUnlockNextLevel() {
-    if (currentLevel < DataManager::GetHighestLevel()) return;
-    const int32_t h = DataManager::GetHighestLevel();
+    // A stored level below 1 is no progress at all; reading it as 1 lets a win unlock level 2.
+    const int32_t h = std::max(DataManager::GetHighestLevel(), 1);
+    if (currentLevel < h) return;
     if (DataManager::GetMaxLevelPass() < h) DataManager::SetMaxLevelPass(h);
     const GameController* gc = GameController::Instance.Get();
     const int32_t maxLevel = gc ? gc->GetMaxNumLevel() : h;

@@ -19,8 +19,11 @@ class GameManager : public Singleton<GameManager> {
     void Fields(engine::FieldVisitor& v) override;
     /// Registers the one app manager, asks for 60 frames per second, applies the stored switches.
     void Awake() override;
-    /// Takes the highest unlocked level as the current level.
+    /// Takes the highest unlocked level as the current level, within the levels this build ships.
     void Start() override;
+    /// `stored` (the highest unlocked level) clamped into 1..maxLevel. The store keeps its value, so
+    /// progress made in a build with more levels is there again once those levels ship.
+    static int32_t LevelToPlay(int32_t stored);
 
     int32_t GetCurrentPlayLevel() const { return currentLevel; }
     void SetCurrentPlayerLevel(int32_t level) { currentLevel = level; }

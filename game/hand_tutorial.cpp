@@ -14,6 +14,8 @@ std::vector<engine::Vec3> HandTutorial::GetLinePositons(const engine::LineRender
 }
 
 void HandTutorial::Hint(engine::LineRenderer* lineToTrace) {
+    // The previous trace would otherwise keep moving the icon and hide it when it ends.
+    sequence.Kill();
     object().SetActive(true);
     line = lineToTrace;
     if (!lineToTrace) return;

@@ -24,7 +24,8 @@ class HandTutorial : public engine::Component {
     void Fields(engine::FieldVisitor& v) override;
 
     /// Shows the icon at the line's first point and moves it along every segment in turn, each
-    /// taking its length / `velocity` seconds; hides the icon at the end.
+    /// taking its length / `velocity` seconds; hides the icon at the end. A trace still running is
+    /// stopped first.
     void Hint(engine::LineRenderer* lineToTrace);
     /// The line's points in order (world coordinates, as hint lines are drawn).
     std::vector<engine::Vec3> GetLinePositons(const engine::LineRenderer& lineToRead) const;

@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/game_controller.h"
 #include "game/hand_tutorial.h"
+#include "game/scenery_art.h"
 #include "level_elements/features/feature_end.h"
 #include "level_elements/items/item.h"
 #include "level_elements/traps/trap.h"
@@ -44,7 +45,7 @@ void Level::Fields(engine::FieldVisitor& v) {
 }
 
 void Level::Awake() {
-    spItemActive = engine::ResolveResourceField<engine::Sprite>(*this, "spItemActive", spItemActiveName);
+    spItemActive = ResolveSpriteName(*this, "spItemActive", spItemActiveName);
     focusScratch_.reserve(listNodes.size());
 }
 
@@ -146,10 +147,6 @@ void Level::DoBroken() {
     }
     SoundManager* sm = SoundManager::Instance();
     sm->PlaySFX(sm->trapExplosion, 1);
-}
-
-void Level::HideSpriteItemCollect() {
-    if (engine::SpriteRenderer* icon = spItems.Get()) icon->object().SetActive(false);
 }
 
 engine::Vec3 Level::GetTargetPosition() const {

@@ -109,7 +109,18 @@ class Level : public engine::Component {
     void DeactivateTrap();
     /// The break-trap reward: breaks every trap, once per level copy.
     void DoBroken();
-    /// Hides the collected-item icon; the item kinds add their slots.
+
+    // Items (level_items.cpp).
+
+    /// Flies a normal item into the icon; the icon lights when it lands.
+    void HandleCollectItem(Item* item);
+    /// Flies a same-group piece into the icon; it goes when it lands.
+    void HandleCollectItemSameGroup(engine::Object& itemTransform);
+    /// Lights the icon, unless the item is a different group (its slots light instead).
+    void OnCollectItem(Item* item);
+    /// Every item of the level is collected (a level without items is).
+    bool AllItemsCollected() const;
+    /// Hides the collected-item icon and every different group's slots.
     void HideSpriteItemCollect();
 
     // Hints (level_hint.cpp).

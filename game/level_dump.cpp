@@ -11,6 +11,9 @@
 #include "game/game_controller.h"
 #include "game/game_manager.h"
 #include "game/level.h"
+#include "engine/render/line_renderer.h"
+#include "game/level_dump_elements.h"
+#include "level_elements/traps/trap.h"
 
 namespace {
 
@@ -67,6 +70,41 @@ json DumpWinBoxes(const Level& level) {
     return boxes;
 }
 
+json DumpTraps(const Level& level) {
+    json traps = json::array();
+    for (size_t i = 0; i < level.traps.size(); ++i) {
+        const Trap* t = level.traps[i].Get();
+        if (!t) continue;
+        const engine::Vec3 p = t->transform().position();
+        traps.push_back({{"index", i},
+                         {"name", t->object().name()},
+                         {"kind", t->TypeName()},
+                         {"x", p.x},
+                         {"y", p.y},
+                         {"isTrapActivated", t->isTrapActivated},
+                         {"hasBroken", t->hasBroken},
+                         {"active", t->object().activeInHierarchy()}});
+    }
+    return traps;
+}
+
+/// Each hint line's points in world coordinates, in hint order.
+json DumpHints(const Level& level) {
+    json hints = json::array();
+    for (const auto& h : level.listLineHint) {
+        json points = json::array();
+        if (const engine::LineRenderer* line = h.Get()) {
+            for (int i = 0; i < line->positionCount(); ++i) {
+                const engine::Vec3 at = line->GetPosition(i);
+                const engine::Vec2 p = line->useWorldSpace ? at.xy() : line->transform().TransformPoint(at.xy());
+                points.push_back({p.x, p.y});
+            }
+        }
+        hints.push_back(std::move(points));
+    }
+    return hints;
+}
+
 }  // namespace
 
 std::string DumpCurrentLevel(json& out) {
@@ -87,16 +125,17 @@ std::string DumpCurrentLevel(json& out) {
     out["hands"] = {{"left", DumpHand(*level, pc ? pc->GetLeftHandController() : nullptr)},
                     {"right", DumpHand(*level, pc ? pc->GetRightHandController() : nullptr)}};
     out["winBoxes"] = DumpWinBoxes(*level);
-    out["traps"] = json::array();
-    out["items"] = json::array();
-    out["features"] = json::array();
-    out["platforms"] = json::array();
+    out["traps"] = DumpTraps(*level);
+    out["items"] = DumpItems(*level);
+    out["features"] = DumpFeatures(*level);
+    out["platforms"] = DumpPlatforms(*level);
+    out["hints"] = DumpHints(*level);
     return {};
 }
 
 std::string DumpCurrentLevelText(std::string& text) {
     json out;
     std::string error = DumpCurrentLevel(out);
-    if (error.empty()) text = out.dump();
+    if (error.empty()) text = out.dump(-1, ' ', false, json::error_handler_t::replace);
     return error;
 }

@@ -27,15 +27,7 @@ void Level::CheckWin() {
 engine::Routine Level::OnCheckWin() {
     co_await engine::WaitSeconds(GameController::Instance->GetDelayAtWinBox());
     if (hasCheckedWin) co_return;
-    bool isWin = true;
-    for (const auto& h : items) {
-        const Item* item = h.Get();
-        if (!item || !item->isActivated) {
-            isWin = false;
-            break;
-        }
-    }
-    GameController::Instance->OnEndGame(isWin, true);
+    GameController::Instance->OnEndGame(AllItemsCollected(), true);
     hasCheckedWin = true;
 }
 

@@ -9,6 +9,8 @@
 #include "engine/render/line_renderer.h"
 #include "game/check_win.h"
 #include "game/level.h"
+#include "game/level_validation_elements.h"
+#include "game/level_validation_traps.h"
 #include "game/scenery_art.h"
 #include "game/scenery_sprite.h"
 
@@ -96,6 +98,11 @@ std::vector<std::string> CheckLevelContent(const engine::Object& root, std::stri
         }
     }
     CheckSceneryNames(report, root);
+    const ReportProblem add = [&report](const engine::Object& at, std::string_view field, std::string_view what) {
+        report.Add(at, field, what);
+    };
+    CheckLevelElements(root, *level, add);
+    CheckLevelTraps(root, *level, add);
     const PlayerController* pc = level->GetPlayerController();
     if (!pc) {
         report.Add(root, "Level.playerController", "required, not set");

@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "game/level.h"
 #include "game/scenery_art.h"
+#include "level_elements/features/moving_platform.h"
 
 namespace {
 
@@ -25,6 +26,17 @@ void NodeMounts::Fields(engine::FieldVisitor& v) {
     engine::Field(v, "ropeColor", ropeColor);
 }
 
+namespace {
+
+bool CarriedByPlatform(const Node& node) {
+    for (const engine::Object* o = node.object().parent(); o; o = o->parent()) {
+        if (o->GetComponent<MovingPlatform>()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void NodeMounts::Awake() {
     const engine::Object* root = object().parent();
     const Level* level = root ? root->GetComponent<Level>() : nullptr;
@@ -38,7 +50,8 @@ void NodeMounts::Awake() {
     mounts_.clear();
     for (const auto& h : level->listNodes) {
         const Node* node = h.Get();
-        if (!node) continue;
+        // A node a platform carries hangs from the platform's own bracket.
+        if (!node || CarriedByPlatform(*node)) continue;
         const engine::Vec2 at = node->transform().position().xy();
         if (style == MountStyle::Rope) {
             mounts_.push_back({{at.x, at.y + kRingTop}, anchorY});

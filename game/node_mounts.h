@@ -24,7 +24,7 @@ struct engine::EnumNames<MountStyle> {
 
 /// On a child of a level's root. Takes the places of the root's Level.listNodes when it is created
 /// and draws, for each, a rope up to `anchorY` with an eye bolt there, or a wall plate under the
-/// node. The nodes must not move afterwards (no grab node of a level moves). Drawing order: the
+/// node. The nodes must not move afterwards; nodes carried by a moving platform get no mount. Drawing order: the
 /// Renderer2D fields, "orderInLayer" 2 by default, below the grab nodes' pictures.
 class NodeMounts : public engine::Renderer2D {
     ENGINE_COMPONENT(NodeMounts)

@@ -15,7 +15,7 @@ struct Entry {
     scenery::Picture (*paint)(float ppu);
 };
 
-constexpr std::array<Entry, 13> kEntries{{
+constexpr std::array<Entry, 33> kEntries{{
     {"Backdrop/Meadow", scenery::PaintMeadow},
     {"Backdrop/Dusk", scenery::PaintDusk},
     {"Backdrop/Night", scenery::PaintNight},
@@ -29,6 +29,26 @@ constexpr std::array<Entry, 13> kEntries{{
     {"Hook", scenery::PaintHook},
     {"Plate", scenery::PaintPlate},
     {"Finger", scenery::PaintFinger},
+    {"Item/Star", scenery::PaintStar},
+    {"Item/Coin", scenery::PaintCoin},
+    {"Item/Ruby", scenery::PaintRuby},
+    {"Item/Emerald", scenery::PaintEmerald},
+    {"Item/Sapphire", scenery::PaintSapphire},
+    {"Icon/StarEmpty", scenery::PaintIconStarEmpty},
+    {"Icon/Star", scenery::PaintIconStar},
+    {"Icon/CoinEmpty", scenery::PaintIconCoinEmpty},
+    {"Icon/Coin", scenery::PaintIconCoin},
+    {"Slot/Ruby", scenery::PaintSlotRuby},
+    {"Slot/RubyLit", scenery::PaintSlotRubyLit},
+    {"Slot/Emerald", scenery::PaintSlotEmerald},
+    {"Slot/EmeraldLit", scenery::PaintSlotEmeraldLit},
+    {"Slot/Sapphire", scenery::PaintSlotSapphire},
+    {"Slot/SapphireLit", scenery::PaintSlotSapphireLit},
+    {"Plaque", scenery::PaintPlaque},
+    {"Switch/Closed", scenery::PaintSwitchClosed},
+    {"Switch/Open", scenery::PaintSwitchOpen},
+    {"Bar", scenery::PaintBar},
+    {"Platform", scenery::PaintPlatform},
 }};
 
 constexpr std::array<std::string_view, kEntries.size()> MakeNames() {
@@ -42,18 +62,25 @@ constexpr std::array<std::string_view, kEntries.size()> kNames = MakeNames();
 
 std::span<const std::string_view> SceneryArtNames() { return kNames; }
 
-std::shared_ptr<engine::Sprite> FindSceneryArt(std::string_view name) {
+std::shared_ptr<engine::Sprite> FindOrPaintSprite(const std::string& key, float ppu, scenery::Picture (*paint)(float ppu)) {
     using Sprites = engine::ResourceLibrary<engine::Sprite>;
-    const std::string key = "Scenery/" + std::string(name);
+    if (auto kept = Sprites::Find(key)) return kept;
+    const scenery::Picture picture = paint(ppu);
+    auto texture = engine::Texture::FromRaster(picture.raster, key);
+    engine::ResourceLibrary<engine::Texture>::Register(key, texture);
+    auto sprite = engine::Sprite::Create(texture, picture.pivot, ppu, {}, key);
+    Sprites::Register(key, sprite);
+    return sprite;
+}
+
+std::shared_ptr<engine::Sprite> FindSceneryArt(std::string_view name) {
     for (const Entry& e : kEntries) {
-        if (e.name != name) continue;
-        if (auto kept = Sprites::Find(key)) return kept;
-        const scenery::Picture picture = e.paint(kSceneryPixelsPerUnit);
-        auto texture = engine::Texture::FromRaster(picture.raster, key);
-        engine::ResourceLibrary<engine::Texture>::Register(key, texture);
-        auto sprite = engine::Sprite::Create(texture, picture.pivot, kSceneryPixelsPerUnit, {}, key);
-        Sprites::Register(key, sprite);
-        return sprite;
+        if (e.name == name) return FindOrPaintSprite("Scenery/" + std::string(name), kSceneryPixelsPerUnit, e.paint);
     }
     return nullptr;
+}
+
+std::shared_ptr<engine::Sprite> ResolveSpriteName(const engine::Component& owner, const char* field, std::string_view name) {
+    if (auto scenery = FindSceneryArt(name)) return scenery;
+    return engine::ResolveResourceField<engine::Sprite>(owner, field, name);
 }

@@ -5,10 +5,15 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace engine {
+class Component;
 struct Sprite;
+}
+namespace scenery {
+struct Picture;
 }
 
 /// Scenery is painted at this many pixels per world unit: the portrait 540 × 960 screen shows
@@ -20,6 +25,14 @@ inline constexpr float kSceneryPixelsPerUnit = 60.0f;
 /// it does not know. Main thread only.
 std::shared_ptr<engine::Sprite> FindSceneryArt(std::string_view name);
 
+/// The sprite registered as `key`, or, the first time, `paint`'s picture at `ppu` pixels per world
+/// unit registered under `key` (texture and sprite) and kept for the whole run. Main thread only.
+std::shared_ptr<engine::Sprite> FindOrPaintSprite(const std::string& key, float ppu, scenery::Picture (*paint)(float ppu));
+
 /// Every picture name FindSceneryArt knows: "Backdrop/Meadow", "Backdrop/Dusk", "Backdrop/Night",
 /// "Backdrop/Cave", "Backdrop/Brick", "Crate/Back", "Crate/Front", "Crate/Glow", "Beam", "Rope", "Hook", "Plate", "Finger".
 std::span<const std::string_view> SceneryArtNames();
+
+/// A sprite named in a data field: a scenery picture by its name, else a registered resource. An
+/// unknown non-empty name gives null and an error line naming the owner and the field.
+std::shared_ptr<engine::Sprite> ResolveSpriteName(const engine::Component& owner, const char* field, std::string_view name);

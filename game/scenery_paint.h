@@ -131,4 +131,32 @@ Picture PaintPlate(float ppu);
 /// The hint's pointing hand, standing on its fingertip.
 Picture PaintFinger(float ppu);
 
+// Collectibles, the item icon and the gem slots (scenery_items.cpp), about one unit across.
+Picture PaintStar(float ppu);
+Picture PaintCoin(float ppu);
+Picture PaintRuby(float ppu);
+Picture PaintEmerald(float ppu);
+Picture PaintSapphire(float ppu);
+Picture PaintIconStarEmpty(float ppu);
+Picture PaintIconStar(float ppu);
+Picture PaintIconCoinEmpty(float ppu);
+Picture PaintIconCoin(float ppu);
+Picture PaintSlotRuby(float ppu);
+Picture PaintSlotRubyLit(float ppu);
+Picture PaintSlotEmerald(float ppu);
+Picture PaintSlotEmeraldLit(float ppu);
+Picture PaintSlotSapphire(float ppu);
+Picture PaintSlotSapphireLit(float ppu);
+/// The stone slab the gem slots sit in, 3.4 × 1.2.
+Picture PaintPlaque(float ppu);
+
+// Switches, bars and platforms (scenery_features.cpp).
+/// The switch's wall box standing on its lever's pivot.
+Picture PaintSwitchClosed(float ppu);
+Picture PaintSwitchOpen(float ppu);
+/// 3 × 0.34.
+Picture PaintBar(float ppu);
+/// 2.4 × 0.36, its deck's top 0.18 above its object.
+Picture PaintPlatform(float ppu);
+
 }  // namespace scenery

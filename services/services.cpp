@@ -8,7 +8,12 @@ std::unique_ptr<Services>& Slot() {
 }
 }  // namespace
 
-Services::Services(const ServicesDef& def) : settings_(def.settings), dispatcher_(def.waitForWork) {}
+Services::Services(const ServicesDef& def)
+    : settings_(def.settings),
+      dispatcher_(def.waitForWork),
+      store_(def.dataDir, dispatcher_),
+      analytics_(settings_, dispatcher_, store_),
+      attribution_(store_) {}
 
 Services::~Services() { dispatcher_.Drain(); }
 

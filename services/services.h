@@ -4,7 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "services/analytics_service.h"
+#include "services/attribution_service.h"
 #include "services/service_dispatcher.h"
+#include "services/service_store.h"
 #include "services/services_settings.h"
 
 namespace services {
@@ -35,10 +38,20 @@ public:
 
     const ServicesSettings& settings() const { return settings_; }
     ServiceDispatcher& dispatcher() { return dispatcher_; }
+    /// The event store and the remote-config cache.
+    ServiceStore& store() { return store_; }
+    AnalyticsService& analytics() { return analytics_; }
+    AttributionService& attribution() { return attribution_; }
+    GameAnalyticsService& gameAnalytics() { return gameAnalytics_; }
 
 private:
+    // Declared in the order they depend on each other: the stand-ins go first, the worker last.
     ServicesSettings settings_;
     ServiceDispatcher dispatcher_;
+    ServiceStore store_;
+    AnalyticsService analytics_;
+    AttributionService attribution_;
+    GameAnalyticsService gameAnalytics_;
 };
 
 }  // namespace services

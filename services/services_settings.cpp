@@ -30,13 +30,17 @@ void ReadMediation(SettingsReader& r, MediationSettings& s) {
     });
     r.Section("rewarded", [&](SettingsReader& w) {
         w.Bool("fill", s.rewarded.fill);
+        w.Seconds("loadLatency", s.rewarded.loadLatency);
         w.Seconds("duration", s.rewarded.duration);
         w.Choice("reward", s.rewarded.reward,
                  {{"before-close", RewardTiming::BeforeClose}, {"after-close", RewardTiming::AfterClose},
                   {"none", RewardTiming::None}});
         w.Bool("showFails", s.rewarded.showFails);
     });
-    r.Section("banner", [&](SettingsReader& b) { b.Bool("fill", s.banner.fill); });
+    r.Section("banner", [&](SettingsReader& b) {
+        b.Bool("fill", s.banner.fill);
+        b.Seconds("loadLatency", s.banner.loadLatency);
+    });
     r.Seconds("revenue", s.revenue);
 }
 
@@ -46,8 +50,13 @@ void ReadNetwork2(SettingsReader& r, Network2Settings& s) {
         a.Bool("fill", s.appOpen.fill);
         a.Seconds("loadLatency", s.appOpen.loadLatency);
         a.Bool("showFails", s.appOpen.showFails);
+        a.Seconds("duration", s.appOpen.duration);
     });
-    r.Section("collapsible", [&](SettingsReader& c) { c.Bool("fill", s.collapsible.fill); });
+    r.Section("collapsible", [&](SettingsReader& c) {
+        c.Bool("fill", s.collapsible.fill);
+        c.Seconds("loadLatency", s.collapsible.loadLatency);
+    });
+    r.Seconds("revenue", s.revenue);
 }
 
 void ReadRemoteConfig(SettingsReader& r, RemoteConfigSettings& s) {

@@ -39,6 +39,8 @@ enum class RewardTiming { BeforeClose, AfterClose, None };
 
 struct RewardedSettings {
     bool fill = true;
+    /// Of each rewarded load, which the SDK starts itself at start-up and after every show.
+    double loadLatency = 1.5;
     double duration = 15;
     /// When the reward event comes relative to the closed event ("before-close", "after-close", "none").
     RewardTiming reward = RewardTiming::BeforeClose;
@@ -47,6 +49,7 @@ struct RewardedSettings {
 
 struct BannerSettings {
     bool fill = true;
+    double loadLatency = 1;
 };
 
 struct MediationSettings {
@@ -62,16 +65,21 @@ struct AppOpenSettings {
     bool fill = true;
     double loadLatency = 2;
     bool showFails = false;
+    /// Seconds the ad is up before its close button appears.
+    double duration = 3;
 };
 
 struct CollapsibleSettings {
     bool fill = true;
+    double loadLatency = 1;
 };
 
 struct Network2Settings {
     double startLatency = 1;
     AppOpenSettings appOpen;
     CollapsibleSettings collapsible;
+    /// Paid amount of one impression (app-open or banner), USD.
+    double revenue = 0.001;
 };
 
 enum class Dependencies { Available, Unavailable };

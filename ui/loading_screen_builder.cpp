@@ -1,6 +1,8 @@
 // The loading screen's layout (sky, clouds, the game's title, the hanging mascot, the progress bar)
 // and the restart fade.
+#include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "engine/core/object.h"
 #include "engine/render/resource_library.h"
@@ -29,6 +31,17 @@ void SkyBackdrop(const Kit& kit, engine::Object* parent) {
     }
 }
 
+void GameTitle(const Kit& kit, engine::Object* parent, const std::string& tagline, Vec2 pos, float scale) {
+    LabelStyle title;
+    title.outlineWidth = 14 * scale;
+    kit.Label("TxtTitle", parent, "HANDHOLD", static_cast<int>(190 * scale), kCenter, pos, Vec2{1000, 240} * scale, title);
+    LabelStyle tag;
+    tag.color = ui_art::kGoldLight;
+    tag.outlineWidth = 6;
+    kit.Label("TxtTagline", parent, tagline, static_cast<int>(64 * std::max(scale, 0.75f)), kCenter,
+              pos + Vec2{0, -150 * scale}, {900 * std::max(scale, 0.75f), 90}, tag);
+}
+
 LoadingScreen* BuildLoadingScreen(const Kit& kit, engine::Object* canvas, float duration) {
     const ui_art::UiArt& art = kit.art();
     engine::Object* root = kit.Fill("Loading", canvas);
@@ -38,13 +51,7 @@ LoadingScreen* BuildLoadingScreen(const Kit& kit, engine::Object* canvas, float 
     loading->container = box;
     SkyBackdrop(kit, box);
 
-    LabelStyle title;
-    title.outlineWidth = 14;
-    kit.Label("TxtTitle", box, "HANDHOLD", 190, kCenter, {0, 520}, {1000, 240}, title);
-    LabelStyle tag;
-    tag.color = ui_art::kGoldLight;
-    tag.outlineWidth = 6;
-    kit.Label("TxtTagline", box, "Hang in there!", 64, kCenter, {0, 370}, {800, 90}, tag);
+    GameTitle(kit, box, "Hang in there!", {0, 520}, 1);
 
     BuildMascot(kit, box, {0, 210});
 

@@ -28,6 +28,9 @@ FadeScene* BuildFadeScene(const Kit& kit, engine::Object* canvas);
 MainView* BuildMainView(const Kit& kit, engine::Object* canvas);
 LevelSelectView* BuildLevelSelectView(const Kit& kit, engine::Object* canvas);
 
+/// The game's name in big outlined letters at `pos` with `tagline` under it, `scale` times the loading
+/// screen's size (ui/loading_screen_builder.cpp).
+void GameTitle(const Kit& kit, engine::Object* parent, const std::string& tagline, Vec2 pos, float scale);
 /// The sky and clouds behind the loading screen and the menus (ui/loading_screen_builder.cpp).
 void SkyBackdrop(const Kit& kit, engine::Object* parent);
 /// The character hanging from a bar, the point between its hands at `hangPoint`

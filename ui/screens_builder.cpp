@@ -10,6 +10,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
+#include "ui/ads/ad_overlays_builder.h"
+#include "ui/base_button.h"
 #include "ui/fade_scene.h"
 #include "ui/gameplay/gameplay_view.h"
 #include "ui/gameplay/notify.h"
@@ -64,6 +66,9 @@ Screens BuildScreens(engine::Scene& scene, const ScreensDef& def) {
     out.fadeScene = screens::BuildFadeScene(kit, root);
     views->loading = screens::BuildLoadingScreen(kit, root, def.loadingDuration);
     views->notify = screens::BuildNotify(kit, root);
+    // The ads' banners, full-screen ads and consent form, over everything.
+    const BaseButton* hint = out.gameplayView->btnHint.Get();
+    screens::BuildAdOverlays(kit, root, hint ? hint->object().parent() : nullptr);
 
     UiHitTest::Install([](engine::Vec2 screen) { return engine::UI::IsPointerOverUI(screen); });
     return out;

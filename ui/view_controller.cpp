@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "game/game_controller.h"
+#include "sdk/mediation/ad_links.h"
 #include "ui/gameplay/gameplay_view.h"
 #include "ui/gameplay/notify.h"
 #include "ui/gameplay/popup_revive.h"
@@ -96,9 +97,11 @@ void ViewController::ShowBanner() { engine::Runtime::Current().routines().Start(
 
 engine::Routine ViewController::ShowBannerRoutine() {
     co_await engine::WaitSeconds(0.5f);
-    // The collapsible banner is a remote switch ("show_collap_ad"); until remote values are wired in it
-    // reads as missing, which means off.
-    PrivateAdManager::ShowMediationBanner();
+    if (QuillorySDK::AdLinks::GetBoolData("show_collap_ad")) {
+        PrivateAdManager::ShowCollapsibleBanner();
+    } else {
+        PrivateAdManager::ShowMediationBanner();
+    }
 }
 
 void ViewController::OpenRevive(std::function<void(bool)> callback) {

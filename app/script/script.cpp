@@ -1,8 +1,13 @@
 #include "app/script/script.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <sstream>
 
@@ -20,6 +25,18 @@ bool ParseNumber(const std::string& word, double& out) {
     const char* end = word.data() + word.size();
     auto [p, ec] = std::from_chars(word.data(), end, out);
     return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+/// Why `word`, written as a number, has no value as one (1e400, 1e-400); empty when it has one or is
+/// no number at all.
+std::string OutOfRange(const std::string& word) {
+    double value = 0;
+    const char* end = word.data() + word.size();
+    const auto [p, ec] = std::from_chars(word.data(), end, value);
+    if (ec != std::errc::result_out_of_range || p != end) return {};
+    const double rounded = std::strtod(word.c_str(), nullptr);
+    return std::isinf(rounded) ? "'" + word + "' is too large to be a number"
+                               : "'" + word + "' is too close to zero to be a number (write 0)";
 }
 
 /// Longer waits and moves are refused: their frame count must stay far inside a long long.
@@ -43,6 +60,11 @@ ScriptParse ParseScript(const std::string& text) {
     int lineNo = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
+        if (raw.size() > kMaxScriptLineBytes) {
+            result.error = "line " + std::to_string(lineNo) + ": longer than " + std::to_string(kMaxScriptLineBytes) +
+                           " bytes";
+            return result;
+        }
         std::string line = raw;
         if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         line = Trim(line);
@@ -65,6 +87,11 @@ ScriptParse ParseScript(const std::string& text) {
             return number(i, out) && std::fabs(out) <= std::numeric_limits<float>::max();
         };
 
+        if (name == "wait" || name == "down" || name == "move") {
+            for (const std::string& arg : args) {
+                if (std::string why = OutOfRange(arg); !why.empty()) return fail(why);
+            }
+        }
         if (name == "wait") {
             cmd.op = ScriptOp::Wait;
             if (args.size() != 1 || !number(0, cmd.seconds) || cmd.seconds < 0) {
@@ -125,15 +152,30 @@ ScriptParse ParseScript(const std::string& text) {
 }
 
 ScriptParse LoadScript(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        ScriptParse r;
-        r.error = "cannot read script file '" + path + "'";
+    ScriptParse r;
+    auto fail = [&](const std::string& why) {
+        r.error = "cannot read script file '" + path + "': " + why;
         return r;
+    };
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(std::strerror(errno));
+    // Read with a cap rather than asking for the size: a pipe or a device has none, and an endless
+    // one (the zero device) must not grow memory until the machine runs out.
+    std::string text;
+    char buf[16384];
+    int err = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) err = errno;
+        if (n <= 0) break;
+        text.append(buf, static_cast<size_t>(n));
+        if (text.size() > kMaxScriptBytes) break;
     }
-    std::ostringstream s;
-    s << in.rdbuf();
-    return ParseScript(s.str());
+    ::close(fd);
+    if (err != 0) return fail(std::strerror(err));  // a directory says so here
+    if (text.size() > kMaxScriptBytes) return fail("longer than " + std::to_string(kMaxScriptBytes) + " bytes");
+    return ParseScript(text);
 }
 
 }  // namespace app

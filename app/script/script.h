@@ -1,6 +1,7 @@
 // The automation script: one command a line, '#' starts a comment.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +25,13 @@ struct ScriptParse {
     std::optional<std::string> error;  ///< "line N: what is wrong: the line"
 };
 
+/// Limits on what a script may be, so a wrong file (a device, a huge log) is refused, not read whole.
+inline constexpr size_t kMaxScriptBytes = 1 << 20;
+inline constexpr size_t kMaxScriptLineBytes = 4096;
+
 ScriptParse ParseScript(const std::string& text);
+/// Reads and parses the script at `path`; an error when it cannot be read (with the system's reason:
+/// a directory, a missing file) or passes kMaxScriptBytes.
 ScriptParse LoadScript(const std::string& path);
 
 /// Whole frames in `seconds` at 60 frames a second, rounded to the nearest frame.

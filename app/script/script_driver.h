@@ -12,7 +12,7 @@
 namespace app {
 
 /// Exit codes of the game binary.
-enum ExitCode : int { kExitOk = 0, kExitBadInput = 2, kExitWaitLogTimeout = 3 };
+enum ExitCode : int { kExitOk = 0, kExitFailure = 1, kExitBadInput = 2, kExitWaitLogTimeout = 3 };
 
 class ScriptDriver {
 public:

@@ -49,10 +49,13 @@ void ClipAnimation::Fields(FieldVisitor& v) {
     Field(v, "speed", speed);
 }
 
-void ClipAnimation::CompileFile(std::vector<std::string>& errors) {
+void ClipAnimation::CompileFile(const std::string& owner, std::vector<std::string>& errors) {
     std::string why;
     const nlohmann::json* json = Resources::GetJson(clipFile, &why);
-    if (!json) return;  // already logged by Resources
+    if (!json) {
+        errors.push_back(owner + ": clipFile: " + why);
+        return;
+    }
     const std::string file = Resources::JsonFileLabel(clipFile);
     ClipFileSink sink(file, errors);
     ClipFileFields fields;
@@ -77,7 +80,7 @@ void ClipAnimation::EnsureCompiled() {
         compiled_.push_back(CompileClip(clips[i], "clips[" + std::to_string(i) + "]", clipErrors));
         for (const std::string& e : clipErrors) errors.push_back(owner + ": " + e);
     }
-    if (!clipFile.empty()) CompileFile(errors);
+    if (!clipFile.empty()) CompileFile(owner, errors);
     for (size_t i = 1; i < compiled_.size(); ++i) {
         const int first = FindClip(compiled_[i].name);
         if (first >= 0 && static_cast<size_t>(first) < i && !compiled_[i].name.empty()) {

@@ -59,7 +59,7 @@ class ClipAnimation : public Component {
 
 private:
     void EnsureCompiled();
-    void CompileFile(std::vector<std::string>& errors);
+    void CompileFile(const std::string& owner, std::vector<std::string>& errors);
     int FindClip(std::string_view name) const;
     void ApplyPose(const CompiledClip& c, float time);
 

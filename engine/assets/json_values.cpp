@@ -45,9 +45,52 @@ nlohmann::json ToJson(Color c) {
     return nlohmann::json::array({FloatToJson(c.r), FloatToJson(c.g), FloatToJson(c.b), FloatToJson(c.a)});
 }
 
+namespace {
+
+/// Appends `value` as compact JSON until `out` passes `limit` bytes; the rest is never visited, so a
+/// huge or deeply nested value costs no more than a small one.
+void DescribeInto(const nlohmann::json& value, std::string& out, size_t limit) {
+    using nlohmann::json;
+    if (out.size() > limit) return;
+    auto quoted = [&](std::string_view text) {
+        // Cut before quoting: the quoted form of a long text is as long as the text.
+        const std::string cut(text.substr(0, limit - std::min(limit, out.size()) + 1));
+        out += json(cut).dump(-1, ' ', false, json::error_handler_t::replace);
+    };
+    switch (value.type()) {
+        case json::value_t::object: {
+            out += '{';
+            bool first = true;
+            for (auto it = value.begin(); it != value.end() && out.size() <= limit; ++it) {
+                if (!first) out += ',';
+                first = false;
+                quoted(it.key());
+                out += ':';
+                DescribeInto(*it, out, limit);
+            }
+            out += '}';
+            break;
+        }
+        case json::value_t::array: {
+            out += '[';
+            for (size_t i = 0; i < value.size() && out.size() <= limit; ++i) {
+                if (i > 0) out += ',';
+                DescribeInto(value[i], out, limit);
+            }
+            out += ']';
+            break;
+        }
+        case json::value_t::string: quoted(value.get_ref<const std::string&>()); break;
+        default: out += value.dump(); break;
+    }
+}
+
+}  // namespace
+
 std::string DescribeJson(const nlohmann::json& value) {
     constexpr size_t kMax = 40;
-    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string text;
+    DescribeInto(value, text, kMax);
     if (text.size() > kMax) text = text.substr(0, kMax - 3) + "...";
     return text;
 }

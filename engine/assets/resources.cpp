@@ -8,6 +8,7 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "engine/assets/json_text.h"
 #include "engine/core/log.h"
 
 #ifndef HANDHOLD_ASSETS_DIR
@@ -86,8 +87,11 @@ std::string Printable(std::string_view path) {
 std::string Fail(std::string_view path, std::string_view why, std::string* error) {
     std::string line = "Resource \"" + Printable(path) + "\": ";
     line.append(why);
-    Log::Error(line);
-    if (error) *error = line;
+    if (error) {
+        *error = line;  // the caller reports it in its own form
+    } else {
+        Log::Error(line);
+    }
     return line;
 }
 
@@ -142,27 +146,6 @@ std::optional<fs::path> ResolveImpl(std::string_view path, ResourceKind kind, st
     return std::nullopt;
 }
 
-/// 1-based line and column of the byte at 0-based `offset`.
-std::pair<size_t, size_t> LineAndColumn(std::string_view text, size_t offset) {
-    offset = std::min(offset, text.size());
-    size_t line = 1, lineStart = 0;
-    for (size_t i = 0; i < offset; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            lineStart = i + 1;
-        }
-    }
-    return {line, offset - lineStart + 1};
-}
-
-/// nlohmann's message without its own "[json.exception...] parse error at ...: " prefix.
-std::string_view Reason(std::string_view what) {
-    const size_t at = what.find("parse error");
-    if (at == std::string_view::npos) return what;
-    const size_t colon = what.find(": ", at);
-    return colon == std::string_view::npos ? what : what.substr(colon + 2);
-}
-
 }  // namespace
 
 void Resources::SetRoot(const fs::path& dir) { UseRoot(dir); }
@@ -188,21 +171,17 @@ const nlohmann::json* Resources::GetJson(std::string_view path, std::string* err
         Fail(path, "cannot read " + file->string(), error);
         return nullptr;
     }
-    const std::string body = text.str();
-    try {
-        auto [it, inserted] = s.json.emplace(std::string(path), nlohmann::json::parse(body));
-        return &it->second;
-    } catch (const nlohmann::json::parse_error& e) {
-        // `byte` counts from 1 and points at the character the parser stopped on.
-        const size_t offset = e.byte > 0 ? e.byte - 1 : 0;
-        const auto [line, column] = LineAndColumn(body, offset);
-        std::string msg = JsonFileLabel(path) + ": line " + std::to_string(line) + ", column " +
-                          std::to_string(column) + " (byte offset " + std::to_string(offset) + "): malformed JSON: ";
-        msg.append(Reason(e.what()));
-        Log::Error(msg);
-        if (error) *error = msg;
+    std::string msg;
+    std::optional<nlohmann::json> parsed = ParseJsonText(text.str(), JsonFileLabel(path), msg);
+    if (!parsed) {
+        if (error) {
+            *error = msg;
+        } else {
+            Log::Error(msg);
+        }
         return nullptr;
     }
+    return &s.json.emplace(std::string(path), std::move(*parsed)).first->second;
 }
 
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {

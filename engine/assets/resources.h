@@ -33,10 +33,12 @@ public:
     static std::optional<std::filesystem::path> Resolve(std::string_view path, ResourceKind kind);
 
     /// The parsed JSON at `path`, a copy of the cached value. None on any error (logged): see Resolve;
-    /// a malformed file names the file, the line and column and the byte offset.
+    /// a malformed file, a number beyond a double or nesting past kMaxJsonDepth (json_text.h) names
+    /// the file, the line and column and the byte offset.
     static std::optional<nlohmann::json> LoadJson(std::string_view path);
     /// As LoadJson without the copy. The pointer stays valid until ClearCache or SetRoot. On failure
-    /// returns nullptr and, when `error` is given, stores the logged line there.
+    /// returns nullptr and logs the line, or, when `error` is given, stores it there unlogged so the
+    /// caller can report it in its own form.
     static const nlohmann::json* GetJson(std::string_view path, std::string* error = nullptr);
     /// The file name to put in error lines for a JSON resource: "Levels/Level12.json".
     static std::string JsonFileLabel(std::string_view path);

@@ -52,6 +52,7 @@ public:
         references_.Resolve([this](const ReferenceSite& s, const std::string& what) {
             Error(s.file, s.objectPath, s.field, what);
         });
+        if (result.root) CheckData(*result.root, file);
         result.errors = std::move(errors_);
         return result;
     }
@@ -79,6 +80,8 @@ private:
     void BuildChildren(const json& e, Object& o, const Frame& frame, const std::string& path, int depth);
     void ReadComponent(Component& c, const json& fields, std::string prefix, const Frame& frame,
                        const std::string& path);
+    /// What each component says of its values once the whole tree, transforms included, is final.
+    void CheckData(const Object& o, const std::string& file);
 
     std::vector<std::string> errors_;
     std::vector<std::string> prefabStack_;  ///< resource paths being expanded, outermost first
@@ -315,12 +318,25 @@ void TemplateBuilder::ReadComponent(Component& c, const json& fields, std::strin
     r.ReportUnknownFields();
 }
 
+void TemplateBuilder::CheckData(const Object& o, const std::string& file) {
+    std::vector<DataProblem> problems;
+    for (const auto& c : o.components()) {
+        problems.clear();
+        c->CheckData(problems);
+        for (const DataProblem& p : problems) Error(file, o.Path(), std::string(c->TypeName()) + "." + p.field, p.what);
+    }
+    for (const auto& child : o.children()) CheckData(*child, file);
+}
+
 }  // namespace
 
 TemplateResult LoadTemplate(std::string_view path) {
     std::string why;
     const json* source = Resources::GetJson(path, &why);
-    if (!source) return TemplateResult{nullptr, {why}};
+    if (!source) {
+        Log::Error(why);
+        return TemplateResult{nullptr, {why}};
+    }
     return TemplateBuilder({std::string(path)}).Build(*source, Resources::JsonFileLabel(path));
 }
 

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/fields.h"
 #include "engine/core/handle.h"
@@ -14,6 +16,12 @@ class Object;
 class Transform;
 class Collider2D;
 struct Collision2D;
+
+/// A loaded value a component cannot work with although it read well: the field and why.
+struct DataProblem {
+    std::string field;
+    std::string what;
+};
 
 /// Declares a component kind: its type name for data files and its clone operation.
 /// Put it first in the class body; it leaves the access at public.
@@ -42,6 +50,10 @@ public:
     virtual std::unique_ptr<Component> Clone() const = 0;
     /// Declares the data fields (see fields.h).
     virtual void Fields(FieldVisitor&) {}
+    /// Adds to `out` the loaded values this component cannot work with (a size past what physics
+    /// takes); the template loader reports each as a load error. Called on the detached template once
+    /// its tree is built, so transforms are final. The default finds none.
+    virtual void CheckData(std::vector<DataProblem>& out) { (void)out; }
 
     Object& object() const { return *object_; }
     Transform& transform() const;

@@ -68,6 +68,7 @@ bool Log::EnableTrace(std::string_view list) {
         else if (name == "ads") mask |= static_cast<uint32_t>(TraceChannel::Ads);
         else if (name == "analytics") mask |= static_cast<uint32_t>(TraceChannel::Analytics);
         else if (name == "prefs") mask |= static_cast<uint32_t>(TraceChannel::Prefs);
+        else if (name == "frames") mask |= static_cast<uint32_t>(TraceChannel::Frames);
         else if (!name.empty()) return false;
         if (comma == std::string_view::npos) break;
         list.remove_prefix(comma + 1);

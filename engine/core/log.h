@@ -11,7 +11,7 @@ namespace engine {
 enum class LogLevel { Info, Warning, Error };
 
 /// Extra info channels switched on by `--trace`.
-enum class TraceChannel : uint32_t { Audio = 1, Ads = 2, Analytics = 4, Prefs = 8 };
+enum class TraceChannel : uint32_t { Audio = 1, Ads = 2, Analytics = 4, Prefs = 8, Frames = 16 };
 
 class Log {
 public:
@@ -24,7 +24,7 @@ public:
     static void Trace(TraceChannel channel, std::string_view message);
     static bool IsTracing(TraceChannel channel);
 
-    /// Parses "audio,ads,analytics,prefs"; false on an unknown name.
+    /// Parses "audio,ads,analytics,prefs,frames"; false on an unknown name.
     static bool EnableTrace(std::string_view list);
     static void DisableAllTraces();
 

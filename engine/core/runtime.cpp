@@ -57,6 +57,7 @@ void Runtime::Frame(double unscaledDt) {
         scene_.RunStartAndUpdate();
         routines_.Tick();
         for (auto& [type, sys] : systems_) sys->AfterUpdate();
+        scene_.RunLateStarts();
         scene_.RunLateUpdate();
         scene_.FlushDestroyed();
         for (auto& [type, sys] : systems_) sys->Render();

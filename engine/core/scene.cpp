@@ -68,7 +68,7 @@ void Scene::DeliverDisable(Component& c) {
 void Scene::QueueStart(Component& c) {
     if (c.startQueued_) return;
     c.startQueued_ = true;
-    toStart_.push_back(&c);
+    (lateStartsOpen_ ? lateStart_ : toStart_).push_back(&c);
 }
 
 void Scene::Unregister(Component& c) {
@@ -80,6 +80,7 @@ void Scene::Unregister(Component& c) {
     if (c.startQueued_) {
         // toStart_ is never iterated while this runs; the batch being started may be.
         std::erase(toStart_, &c);
+        std::erase(lateStart_, &c);
         std::replace(startBatch_.begin(), startBatch_.end(), &c, static_cast<Component*>(nullptr));
         c.startQueued_ = false;
     }
@@ -326,8 +327,8 @@ void Scene::RunFixedUpdate() {
     ForEachStarted(Component::kSkipFixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 
-void Scene::RunStartAndUpdate() {
-    startBatch_.swap(toStart_);
+void Scene::StartBatch(std::vector<Component*>& queue, std::vector<Handle<Component>>* started) {
+    startBatch_.swap(queue);
     for (size_t i = 0; i < startBatch_.size(); ++i) {
         Component* c = startBatch_[i];
         if (!c) continue;
@@ -336,10 +337,32 @@ void Scene::RunStartAndUpdate() {
         if (!c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
+            if (started) started->push_back(c->handle());
         }
     }
     startBatch_.clear();
+}
+
+void Scene::RunStartAndUpdate() {
+    StartBatch(toStart_, nullptr);
     ForEachStarted(Component::kSkipUpdate, [](Component& c) { c.Update(); });
+    lateStartsOpen_ = true;
+}
+
+void Scene::RunLateStarts() {
+    // A Start that adds components may chain a few rounds; a longer chain finishes next frame.
+    constexpr int kMaxRounds = 8;
+    for (int round = 0; round < kMaxRounds && !lateStart_.empty(); ++round) {
+        StartBatch(lateStart_, &lateUpdates_);
+        for (const Handle<Component>& h : lateUpdates_) {
+            Component* c = h.Get();
+            if (c && !(c->skipPhases_ & Component::kSkipUpdate) && c->isActiveAndEnabled()) c->Update();
+        }
+        lateUpdates_.clear();
+    }
+    lateStartsOpen_ = false;
+    toStart_.insert(toStart_.end(), lateStart_.begin(), lateStart_.end());
+    lateStart_.clear();
 }
 
 void Scene::RunLateUpdate() {

@@ -72,6 +72,10 @@ public:
     // Frame phases, called by the runtime in this order.
     void RunFixedUpdate();
     void RunStartAndUpdate();
+    /// Starts and updates the components queued after this frame's Update pass (by routines, tweens
+    /// or systems), so that nothing is drawn before its Start: a level loaded by a routine shows
+    /// complete in its first frame. Those queued during the Update pass itself start next frame.
+    void RunLateStarts();
     void RunLateUpdate();
     void FlushDestroyed();
     void BroadcastFocus(bool focused);
@@ -90,6 +94,8 @@ private:
     void DeliverEnable(Component& c);
     void DeliverDisable(Component& c);
     void QueueStart(Component& c);
+    /// Starts the queued components that are still active; appends them to `started` when given.
+    void StartBatch(std::vector<Component*>& queue, std::vector<Handle<Component>>* started);
     void Unregister(Component& c);
     void DestroyTree(Object& o);
     void ReleaseTree(Object& o);
@@ -108,6 +114,10 @@ private:
     size_t nullSlots_ = 0;
     std::vector<Component*> toStart_;
     std::vector<Component*> startBatch_;
+    /// Queued between the Update pass and RunLateStarts, while `lateStartsOpen_`.
+    std::vector<Component*> lateStart_;
+    std::vector<Handle<Component>> lateUpdates_;
+    bool lateStartsOpen_ = false;
     std::vector<Handle<Object>> pendingObjects_;
     std::vector<Handle<Component>> pendingComponents_;
     std::vector<Handle<Object>> flushObjects_;

@@ -19,6 +19,8 @@ class BoxCollider2D : public Collider2D {
     void SetEdgeRadius(float radius);
 
 protected:
+    float LocalExtent() const override { return 0.5f * size_.Length() + edgeRadius_; }
+    const char* ExtentField() const override { return "size"; }
     void BuildShapes(ShapeBuilder& b) override;
     float QueryRadius() const override { return edgeRadius_; }
 

@@ -17,6 +17,8 @@ class CircleCollider2D : public Collider2D {
     void SetRadius(float radius);
 
 protected:
+    float LocalExtent() const override { return radius_; }
+    const char* ExtentField() const override { return "radius"; }
     void BuildShapes(ShapeBuilder& b) override;
 
 private:

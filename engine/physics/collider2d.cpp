@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/core/assert.h"
+#include "engine/physics/physics_limits.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
@@ -26,6 +27,11 @@ uint32_t ComputedVersion(const Transform& t) {
     return t.version();
 }
 }  // namespace
+
+void Collider2D::CheckData(std::vector<DataProblem>& out) {
+    physics_detail::CheckFieldRange(*this, out);
+    physics_detail::CheckWorldExtent(*this, offset_.Length() + LocalExtent(), ExtentField(), out);
+}
 
 void Collider2D::Fields(FieldVisitor& v) {
     Field(v, "isTrigger", isTrigger_);
@@ -172,6 +178,7 @@ void Collider2D::Build() {
 void Collider2D::Teardown() {
     PhysicsWorld* w = state_.world;
     if (!w) return;
+    if (w->delivering_) state_.offInDelivery = w->steps_;
     w->kinematicTriggers().MarkDirty(*this);
     if (state_.builtTrigger) w->TriggerBuilt(-1);
     w->Track(*this, false);
@@ -189,6 +196,12 @@ void Collider2D::Teardown() {
     } else {
         w->world().DestroyBody(body);
     }
+}
+
+bool Collider2D::isInStepContacts() const {
+    if (isBuilt()) return true;
+    const PhysicsWorld* w = Physics();
+    return w && w->delivering_ && state_.offInDelivery == w->steps_;
 }
 
 void Collider2D::ForgetFixture(b2Fixture* f) { std::erase(state_.fixtures, f); }

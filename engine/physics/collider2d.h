@@ -63,6 +63,9 @@ public:
     Rigidbody2D* attachedRigidbody() const { return state_.rigidbody; }
     /// True while the collider has shapes in the world.
     bool isBuilt() const { return !state_.fixtures.empty(); }
+    /// Still counts for the contacts of the step being delivered: built, or taken out of the world
+    /// by a handler of that same delivery (those contacts were found while it was in).
+    bool isInStepContacts() const;
 
     /// The point of this collider nearest to `point` (world space); `point` itself when it lies
     /// inside. Without shapes (disabled, no world) returns `point`.
@@ -78,8 +81,14 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    /// Numbers past the physics range, and a shape that reaches past it in the world.
+    void CheckData(std::vector<DataProblem>& out) override;
 
 protected:
+    /// How far the kind's shape reaches from the collider's offset, in its own units, and the field
+    /// that sets it; for the load-time range check.
+    virtual float LocalExtent() const = 0;
+    virtual const char* ExtentField() const = 0;
     /// Adds this kind's shapes through `b`, which maps collider-local points to the body.
     virtual void BuildShapes(ShapeBuilder& b) = 0;
     /// The rounding around the core shapes that point queries include (a box's edge radius).
@@ -117,6 +126,7 @@ private:
         bool tracked = false;  ///< in the world's per-step pose check
         bool triggerDirty = false;
         uint32_t triggerPass = 0;
+        int64_t offInDelivery = -1;  ///< the step whose contact delivery took this collider out
         int ignoredPairs = 0;
     };
 

@@ -7,10 +7,11 @@
 namespace engine {
 namespace {
 
-/// Alive and not about to go; for enter and stay also still in the world (disabling a collider or
-/// its object takes its shapes out).
+/// Alive and not about to go; for enter and stay also in the world when the step found the contact.
+/// A collider switched off by a handler of this delivery still hears the rest of the step's
+/// contacts, so a trap that disarms itself on its first toucher sees the others of that step.
 bool Usable(const Collider2D* c, bool needEnabled) {
-    if (!c || c->isDestroyed() || (needEnabled && !c->isBuilt())) return false;
+    if (!c || c->isDestroyed() || (needEnabled && !c->isInStepContacts())) return false;
     return !physics_detail::IsGoing(c->object());
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/collider2d.h"
+#include "engine/physics/physics_limits.h"
 
 namespace engine {
 
@@ -25,6 +26,8 @@ class EdgeCollider2D : public Collider2D {
     void SetEdgeRadius(float radius);
 
 protected:
+    float LocalExtent() const override { return physics_detail::MaxPointLength(points_) + edgeRadius_; }
+    const char* ExtentField() const override { return "points"; }
     void BuildShapes(ShapeBuilder& b) override;
     float QueryRadius() const override { return edgeRadius_; }
     bool UpdateShapesInPlace() override;

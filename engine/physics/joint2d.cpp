@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/physics_limits.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
@@ -129,5 +130,7 @@ float Joint2D::FillDistanceDef(b2DistanceJointDef& def, b2Body& own, b2Body& oth
     def.length = std::max(distance, b2_linearSlop);
     return def.length;
 }
+
+void Joint2D::CheckData(std::vector<DataProblem>& out) { physics_detail::CheckFieldRange(*this, out); }
 
 }  // namespace engine

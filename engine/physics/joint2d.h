@@ -54,6 +54,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    /// Numbers past the physics range (physics_limits.h).
+    void CheckData(std::vector<DataProblem>& out) override;
 
 protected:
     /// Creates the Box2D joint; `own` is this object's body, `other` the connected body or the ground.

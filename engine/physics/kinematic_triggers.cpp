@@ -53,7 +53,6 @@ void KinematicTriggers::MarkBodyDirty(b2Body& body) {
 
 bool KinematicTriggers::Candidate(const Collider2D& a, const Collider2D& b, const ContactPairs& pairs) const {
     if (!a.isTrigger() && !b.isTrigger()) return false;
-    if (!a.attachedRigidbody() && !b.attachedRigidbody()) return false;
     const b2Body* ba = a.builtBody();
     const b2Body* bb = b.builtBody();
     if (ba == bb || !ba->IsEnabled() || !bb->IsEnabled()) return false;

@@ -1,5 +1,6 @@
 // Trigger overlaps that Box2D never reports because neither body is dynamic (kinematic–kinematic,
-// kinematic–static, static–static), for pairs where at least one side has a Rigidbody2D. Only
+// kinematic–static, static–static, colliders without any Rigidbody2D included: an arm's edge drawn
+// across a trap that stands still). Only
 // colliders that moved, changed or appeared are looked at: a broad-phase query for each, then an
 // exact shape test, feeding the same pair table as Box2D's own events.
 #pragma once

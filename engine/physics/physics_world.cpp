@@ -72,7 +72,9 @@ void PhysicsWorld::PhysicsStep(float dt) {
     triggers_.Run(world_, pairs_, filter_, triggerCount_ > 0);
     deliveries_.clear();
     pairs_.Sweep(deliveries_);
+    delivering_ = true;
     DeliverContacts(deliveries_);
+    delivering_ = false;
 }
 
 void PhysicsWorld::CreateQueuedJoints() {

@@ -92,6 +92,7 @@ private:
     std::vector<Handle<Collider2D>> rebuild_;
     int triggerCount_ = 0;
     int64_t steps_ = 0;
+    bool delivering_ = false;  ///< the components are hearing this step's contacts
 };
 
 /// The runtime's physics world, or null when there is none.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/collider2d.h"
+#include "engine/physics/physics_limits.h"
 
 namespace engine {
 
@@ -19,6 +20,8 @@ class PolygonCollider2D : public Collider2D {
     void SetPoints(std::span<const Vec2> points);
 
 protected:
+    float LocalExtent() const override { return physics_detail::MaxPointLength(points_); }
+    const char* ExtentField() const override { return "points"; }
     void BuildShapes(ShapeBuilder& b) override;
 
 private:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/assert.h"
+#include "engine/physics/physics_limits.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/joint2d.h"
@@ -277,5 +278,7 @@ void Rigidbody2D::WritePose() {
     state_.writtenY = p.y;
     state_.writtenAngle = a;
 }
+
+void Rigidbody2D::CheckData(std::vector<DataProblem>& out) { physics_detail::CheckFieldRange(*this, out); }
 
 }  // namespace engine

@@ -95,6 +95,8 @@ class Rigidbody2D : public Component {
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    /// Numbers past the physics range (physics_limits.h).
+    void CheckData(std::vector<DataProblem>& out) override;
 
 private:
     friend class PhysicsWorld;

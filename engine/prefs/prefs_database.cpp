@@ -1,6 +1,12 @@
 #include "engine/prefs/prefs_database.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <string_view>
@@ -30,22 +36,28 @@ OpenAttempt Failure(OpenStatus status, std::string reason) {
     return a;
 }
 
-// Another process holding the file, or the machine out of memory, says nothing about the file itself.
+// Only what SQLite itself calls damaged or not a database is the file's fault; a lock, a permission
+// or a full disk says nothing about the file, which must then be left as it is.
 OpenStatus StatusFor(int rc, bool fileExisted) {
     if (!fileExisted) return OpenStatus::Unavailable;
     switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_INTERRUPT:
-            return OpenStatus::Unavailable;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return OpenStatus::Damaged;
+        case SQLITE_READONLY:
+            return OpenStatus::ReadOnly;
         default:
-            return OpenStatus::Invalid;
+            return OpenStatus::Unavailable;
     }
 }
 
+// SQLite's own words, and the system's where a system call failed ("Permission denied").
 std::string ErrorText(sqlite3* db, int rc) {
-    return db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    std::string text = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (db != nullptr) {
+        if (const int err = sqlite3_system_errno(db); err != 0) text += std::string(": ") + std::strerror(err);
+    }
+    return text;
 }
 
 // Runs a one-row query at open time and hands its first column to `use`; returns the SQLite result.
@@ -94,8 +106,31 @@ bool HasPrefsTable(sqlite3* db) {
     return columns == 2 && keyOk && valueOk;
 }
 
-// Lays out an empty database, or checks that a used one is a store of this layout.
-OpenAttempt CheckLayout(DbHandle db, bool fileExisted) {
+// A later layout may add columns; reading needs only these two.
+bool HasKeyValueColumns(sqlite3* db) {
+    int found = 0;
+    return QueryInt(db, "SELECT count(*) FROM pragma_table_info('prefs') WHERE name IN ('key', 'value')", found) ==
+               SQLITE_OK &&
+           found == 2;
+}
+
+// Every page, so a damaged file is found now rather than at some later read; the store is small.
+OpenAttempt QuickCheck(DbHandle db, bool fileExisted) {
+    std::string check;
+    const int rc = QueryText(db.get(), "PRAGMA quick_check", check);
+    if (rc != SQLITE_OK) return Failure(StatusFor(rc, fileExisted), ErrorText(db.get(), rc));
+    if (check != "ok") {
+        std::replace(check.begin(), check.end(), '\n', ' ');  // one log line
+        return Failure(OpenStatus::Damaged, "damaged: " + check);
+    }
+    OpenAttempt ok;
+    ok.db = std::move(db);
+    return ok;
+}
+
+// Lays out an empty database (unless `readOnly`), or checks that a used one is a store of this layout
+// (or, when `readOnly`, of a later one whose prefs table still has its two columns).
+OpenAttempt CheckLayout(DbHandle db, bool fileExisted, bool readOnly = false) {
     sqlite3* d = db.get();
     int appId = 0;
     int version = 0;
@@ -105,7 +140,12 @@ OpenAttempt CheckLayout(DbHandle db, bool fileExisted) {
     if (rc == SQLITE_OK) rc = QueryInt(d, "SELECT count(*) FROM sqlite_schema", objects);
     if (rc != SQLITE_OK) return Failure(StatusFor(rc, fileExisted), ErrorText(d, rc));
 
-    if (objects == 0 && appId == 0) {
+    if (objects == 0 && appId == 0 && readOnly) {
+        OpenAttempt empty;
+        empty.db = std::move(db);
+        empty.empty = true;
+        return empty;
+    } else if (objects == 0 && appId == 0) {
         char* message = nullptr;
         rc = sqlite3_exec(d, CreateSchemaSql().c_str(), nullptr, nullptr, &message);
         if (rc != SQLITE_OK) {
@@ -115,11 +155,15 @@ OpenAttempt CheckLayout(DbHandle db, bool fileExisted) {
             return Failure(StatusFor(rc, fileExisted), "cannot create the table: " + reason);
         }
     } else if (appId != kApplicationId) {
-        return Failure(OpenStatus::Invalid, "a database of another program");
-    } else if (version != kSchemaVersion) {
-        return Failure(OpenStatus::Invalid, "unknown layout version " + std::to_string(version));
-    } else if (!HasPrefsTable(d)) {
-        return Failure(OpenStatus::Invalid, "the prefs table is missing or has the wrong columns");
+        return Failure(OpenStatus::Unavailable, "a database of another program");
+    } else if (version > kSchemaVersion && !readOnly) {
+        return Failure(OpenStatus::Newer, "written by a newer version of the game (layout version " +
+                                              std::to_string(version) + ", this one reads " +
+                                              std::to_string(kSchemaVersion) + ")");
+    } else if (version < kSchemaVersion) {
+        return Failure(OpenStatus::Unavailable, "unknown layout version " + std::to_string(version));
+    } else if (version == kSchemaVersion ? !HasPrefsTable(d) : !HasKeyValueColumns(d)) {
+        return Failure(OpenStatus::Unavailable, "the prefs table is missing or has the wrong columns");
     }
     OpenAttempt ok;
     ok.db = std::move(db);
@@ -142,18 +186,10 @@ OpenAttempt OpenPrefsDatabase(const std::string& path) {
     if (sqlite3_db_readonly(raw, "main") == 1) {
         return Failure(StatusFor(SQLITE_READONLY, fileExisted), "the file is read-only");
     }
+    OpenAttempt checked = QuickCheck(std::move(db), fileExisted);
+    if (checked.status != OpenStatus::Ok) return checked;
 
-    // Reading every page now finds a damaged file at start-up instead of at some later read; the store
-    // is small, so this costs little.
-    std::string check;
-    rc = QueryText(raw, "PRAGMA quick_check", check);
-    if (rc != SQLITE_OK) return Failure(StatusFor(rc, fileExisted), ErrorText(raw, rc));
-    if (check != "ok") {
-        std::replace(check.begin(), check.end(), '\n', ' ');  // one log line
-        return Failure(OpenStatus::Invalid, "damaged: " + check);
-    }
-
-    OpenAttempt attempt = CheckLayout(std::move(db), fileExisted);
+    OpenAttempt attempt = CheckLayout(std::move(checked.db), fileExisted);
     if (attempt.status != OpenStatus::Ok || inMemory) return attempt;
 
     // WAL appends each commit to the log before the call returns, so a killed process loses nothing;
@@ -163,6 +199,73 @@ OpenAttempt OpenPrefsDatabase(const std::string& path) {
     if (rc == SQLITE_OK) rc = sqlite3_exec(attempt.db.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return Failure(StatusFor(rc, fileExisted), ErrorText(attempt.db.get(), rc));
     return attempt;
+}
+
+OpenAttempt OpenPrefsReadOnly(const std::string& path) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return Failure(OpenStatus::Unavailable, "no such file");
+    // Without a log beside it the file holds every commit, and `immutable` then reads it without the
+    // shared-memory file a WAL store would otherwise create next to it.
+    const bool hasLog = fs::exists(path + "-wal", ec);
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '?' || c == '#' || c == '%') {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
+            uri += buf;
+        } else {
+            uri += c;
+        }
+    }
+    uri += hasLog ? "?mode=ro" : "?mode=ro&immutable=1";
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    DbHandle db(raw);
+    if (rc != SQLITE_OK) return Failure(StatusFor(rc, true), ErrorText(raw, rc));
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    OpenAttempt checked = QuickCheck(std::move(db), true);
+    if (checked.status != OpenStatus::Ok) return checked;
+    return CheckLayout(std::move(checked.db), true, true);
+}
+
+OpenAttempt CopyPrefsToMemory(const std::string& path) {
+    OpenAttempt source = OpenPrefsReadOnly(path);
+    if (source.status != OpenStatus::Ok) return source;
+    if (source.empty) return OpenPrefsDatabase(kMemoryPath);
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(kMemoryPath, &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    DbHandle copy(raw);
+    if (rc != SQLITE_OK) return Failure(OpenStatus::Unavailable, ErrorText(raw, rc));
+    sqlite3_backup* backup = sqlite3_backup_init(raw, "main", source.db.get(), "main");
+    if (backup == nullptr) return Failure(OpenStatus::Unavailable, ErrorText(raw, SQLITE_ERROR));
+    rc = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) return Failure(StatusFor(rc, true), ErrorText(source.db.get(), rc));
+    OpenAttempt ok;
+    ok.db = std::move(copy);
+    return ok;
+}
+
+std::string ReadBlocker(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    char byte;
+    const bool readable = ::read(fd, &byte, 1) >= 0;  // a folder opens, then fails here
+    const int err = errno;
+    ::close(fd);
+    return readable ? std::string() : std::strerror(err);
+}
+
+std::string WriteBlocker(const std::string& dir, const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    // The store's log and lock files go beside it.
+    if (::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        return std::string(std::strerror(errno)) + " (the folder " + dir + ")";
+    }
+    return {};
 }
 
 std::string MoveAside(const std::string& path, std::string& error) {

@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 
 using prefs_detail::StmtUse;
+using prefs_detail::StoredValue;
 
 constexpr const char* kGetSql = "SELECT value FROM prefs WHERE key=?1";
 constexpr const char* kSetSql =
@@ -61,19 +62,6 @@ int64_t FloatToInt(double value, int64_t def) {
     return static_cast<int64_t>(value);
 }
 
-// Looks `key` up with the kept select; `read` turns the found value into a T.
-template <typename T, typename Read>
-T Find(sqlite3_stmt* get, std::string_view key, T def, Read read) {
-    StmtUse use(get);
-    BindText(get, 1, key);
-    const int rc = sqlite3_step(get);
-    if (rc == SQLITE_ROW) return read(get, def);
-    if (rc != SQLITE_DONE) {
-        Log::Error("prefs: cannot read " + std::string(key) + ": " + sqlite3_errmsg(sqlite3_db_handle(get)));
-    }
-    return def;
-}
-
 void TraceSet(std::string_view key, const std::string& value) {
     std::string line = "prefs set ";
     line.append(key).append("=").append(value);
@@ -86,14 +74,8 @@ PrefsStore::PrefsStore(prefs_detail::DbHandle db, std::string path) : db_(std::m
 
 PrefsStore::~PrefsStore() = default;
 
-std::unique_ptr<PrefsStore> PrefsStore::TryOpen(const std::string& path, std::string& reason, bool& damaged) {
-    prefs_detail::OpenAttempt attempt = prefs_detail::OpenPrefsDatabase(path);
-    if (attempt.status != prefs_detail::OpenStatus::Ok) {
-        reason = attempt.reason;
-        damaged = attempt.status == prefs_detail::OpenStatus::Invalid;
-        return nullptr;
-    }
-    std::unique_ptr<PrefsStore> store(new PrefsStore(std::move(attempt.db), path));
+std::unique_ptr<PrefsStore> PrefsStore::Wrap(prefs_detail::DbHandle db, std::string path, std::string& reason) {
+    std::unique_ptr<PrefsStore> store(new PrefsStore(std::move(db), std::move(path)));
     const std::pair<prefs_detail::StmtHandle*, const char*> statements[] = {
         {&store->get_, kGetSql},
         {&store->set_, kSetSql},
@@ -105,7 +87,6 @@ std::unique_ptr<PrefsStore> PrefsStore::TryOpen(const std::string& path, std::st
         sqlite3_stmt* raw = nullptr;
         if (sqlite3_prepare_v3(store->db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
             reason = sqlite3_errmsg(store->db_.get());
-            damaged = true;
             return nullptr;
         }
         handle->reset(raw);
@@ -113,71 +94,63 @@ std::unique_ptr<PrefsStore> PrefsStore::TryOpen(const std::string& path, std::st
     return store;
 }
 
-std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& dataDir) {
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) {
-        Log::Error("prefs: cannot create the data folder " + dataDir + " (" + ec.message() +
-                   "); settings are kept in memory only");
-        return OpenInMemory();
-    }
-    const std::string path = (std::filesystem::path(dataDir) / kFileName).string();
-    std::string reason;
-    bool damaged = false;
-    if (auto store = TryOpen(path, reason, damaged)) return store;
-    if (damaged) {
-        std::string error;
-        const std::string aside = prefs_detail::MoveAside(path, error);
-        if (aside.empty()) {
-            Log::Error("prefs: " + path + " is not a valid preference store (" + reason + ") and " + error +
-                       "; settings are kept in memory only");
-            return OpenInMemory();
-        }
-        Log::Error("prefs: " + path + " is not a valid preference store (" + reason + "); moved it to " + aside +
-                   " and started a fresh one");
-        if (auto store = TryOpen(path, reason, damaged)) return store;
-    }
-    Log::Error("prefs: cannot open " + path + " (" + reason + "); settings are kept in memory only");
-    return OpenInMemory();
-}
-
-std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
-    std::string reason;
-    bool damaged = false;
-    if (auto store = TryOpen(prefs_detail::kMemoryPath, reason, damaged)) return store;
-    // Only an out-of-memory machine gets here; nothing can run.
-    Log::Error("prefs: cannot create an in-memory store (" + reason + ")");
-    std::abort();
-}
-
 bool PrefsStore::IsInMemory() const { return path_ == prefs_detail::kMemoryPath; }
 
-bool PrefsStore::HasKey(std::string_view key) const {
-    return Find(get_.get(), key, false, [](sqlite3_stmt*, bool) { return true; });
+const StoredValue& PrefsStore::Stored(std::string_view key) const {
+    if (const StoredValue* kept = cache_.Find(key)) return *kept;
+    sqlite3_stmt* get = get_.get();
+    StmtUse use(get);
+    BindText(get, 1, key);
+    const int rc = sqlite3_step(get);
+    StoredValue value;
+    if (rc == SQLITE_ROW) {
+        switch (sqlite3_column_type(get, 0)) {
+            case SQLITE_INTEGER:
+                value.kind = StoredValue::Kind::Int;
+                value.integer = sqlite3_column_int64(get, 0);
+                break;
+            case SQLITE_FLOAT:
+            case SQLITE_NULL:
+                value.kind = StoredValue::Kind::Float;
+                value.real = ColumnFloat(get, 0);
+                break;
+            case SQLITE_TEXT:
+                value.kind = StoredValue::Kind::Text;
+                value.text = ColumnText(get, 0);
+                break;
+            default: value.kind = StoredValue::Kind::Other;
+        }
+    } else if (rc != SQLITE_DONE) {
+        Log::Error("prefs: cannot read " + std::string(key) + ": " + sqlite3_errmsg(db_.get()));
+        static const StoredValue kUnread;  // not kept, so the next read asks again
+        return kUnread;
+    }
+    return cache_.Put(key, std::move(value));
 }
 
+bool PrefsStore::HasKey(std::string_view key) const { return Stored(key).kind != StoredValue::Kind::Absent; }
+
 int64_t PrefsStore::GetInt(std::string_view key, int64_t def) const {
-    return Find(get_.get(), key, def, [](sqlite3_stmt* s, int64_t d) {
-        switch (sqlite3_column_type(s, 0)) {
-            case SQLITE_INTEGER: return static_cast<int64_t>(sqlite3_column_int64(s, 0));
-            case SQLITE_FLOAT: return FloatToInt(sqlite3_column_double(s, 0), d);
-            default: return d;
-        }
-    });
+    const StoredValue& v = Stored(key);
+    switch (v.kind) {
+        case StoredValue::Kind::Int: return v.integer;
+        case StoredValue::Kind::Float: return FloatToInt(v.real, def);
+        default: return def;
+    }
 }
 
 double PrefsStore::GetFloat(std::string_view key, double def) const {
-    return Find(get_.get(), key, def, [](sqlite3_stmt* s, double d) {
-        const int type = sqlite3_column_type(s, 0);
-        if (type == SQLITE_INTEGER) return static_cast<double>(sqlite3_column_int64(s, 0));
-        return type == SQLITE_FLOAT || type == SQLITE_NULL ? ColumnFloat(s, 0) : d;
-    });
+    const StoredValue& v = Stored(key);
+    switch (v.kind) {
+        case StoredValue::Kind::Int: return static_cast<double>(v.integer);
+        case StoredValue::Kind::Float: return v.real;
+        default: return def;
+    }
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view def) const {
-    return Find(get_.get(), key, std::string(def), [](sqlite3_stmt* s, const std::string& d) {
-        return sqlite3_column_type(s, 0) == SQLITE_TEXT ? ColumnText(s, 0) : d;
-    });
+    const StoredValue& v = Stored(key);
+    return v.kind == StoredValue::Kind::Text ? v.text : std::string(def);
 }
 
 bool PrefsStore::Commit(sqlite3_stmt* stmt, std::string_view what, std::string_view key) {
@@ -189,6 +162,7 @@ bool PrefsStore::Commit(sqlite3_stmt* stmt, std::string_view what, std::string_v
 }
 
 bool PrefsStore::SetInt(std::string_view key, int64_t value) {
+    cache_.Forget(key);
     StmtUse use(set_.get());
     BindText(use.get(), 1, key);
     sqlite3_bind_int64(use.get(), 2, value);
@@ -198,6 +172,7 @@ bool PrefsStore::SetInt(std::string_view key, int64_t value) {
 }
 
 bool PrefsStore::SetFloat(std::string_view key, double value) {
+    cache_.Forget(key);
     StmtUse use(set_.get());
     BindText(use.get(), 1, key);
     sqlite3_bind_double(use.get(), 2, value);
@@ -207,6 +182,7 @@ bool PrefsStore::SetFloat(std::string_view key, double value) {
 }
 
 bool PrefsStore::SetString(std::string_view key, std::string_view value) {
+    cache_.Forget(key);
     StmtUse use(set_.get());
     BindText(use.get(), 1, key);
     BindText(use.get(), 2, value);
@@ -216,6 +192,7 @@ bool PrefsStore::SetString(std::string_view key, std::string_view value) {
 }
 
 bool PrefsStore::DeleteKey(std::string_view key) {
+    cache_.Forget(key);
     StmtUse use(delete_.get());
     BindText(use.get(), 1, key);
     if (!Commit(use.get(), "delete", key)) return false;
@@ -224,6 +201,7 @@ bool PrefsStore::DeleteKey(std::string_view key) {
 }
 
 bool PrefsStore::DeleteAll() {
+    cache_.Clear();
     StmtUse use(deleteAll_.get());
     if (!Commit(use.get(), "delete", "every key")) return false;
     Log::Trace(TraceChannel::Prefs, "prefs delete all");

@@ -9,21 +9,29 @@
 #include <utility>
 #include <vector>
 
+#include "engine/prefs/prefs_read_cache.h"
 #include "engine/prefs/sqlite_handles.h"
 
 namespace engine {
 
-/// Main thread only. Every setter commits before it returns, so a value that was set survives the process
+/// Main thread only. Reads are answered from memory after a key's first read; every setter writes
+/// through to the file. Every setter commits before it returns, so a value that was set survives the process
 /// being killed right afterwards. Keys are any byte strings, compared byte for byte.
 class PrefsStore {
 public:
     /// The database file's name inside the data folder.
     static constexpr const char* kFileName = "prefs.sqlite";
 
-    /// Opens `<dataDir>/prefs.sqlite`, creating the folder and the file as needed. A file that is not a
-    /// sound store is renamed to `prefs.sqlite.corrupt-<unix time>` and a fresh one is used; when no file
-    /// can be used at all the store lives in memory. Each of these logs an error. Never returns null.
+    /// Opens `<dataDir>/prefs.sqlite`, creating the folder and the file as needed. Never returns null.
+    /// Only a file SQLite finds damaged or not a database is renamed to `prefs.sqlite.corrupt-<unix
+    /// time>` and replaced by a fresh store (an error). A store that cannot be written, or one of a
+    /// later layout version, is read into memory and used for the run without being changed (a
+    /// warning). Any other store that cannot be used (unreadable, locked, another program's) is left as
+    /// it is and the run keeps its settings in memory (an error). Reasons are the system's or SQLite's.
     static std::unique_ptr<PrefsStore> Open(const std::string& dataDir);
+    /// The store in `dataDir` for a look: creates, renames and writes nothing. An empty store when there
+    /// is none; null, with `error` set, when the file is there but cannot be read as a store.
+    static std::unique_ptr<PrefsStore> OpenForReading(const std::string& dataDir, std::string& error);
     /// A store that keeps nothing after it is destroyed. Never returns null.
     static std::unique_ptr<PrefsStore> OpenInMemory();
 
@@ -62,9 +70,14 @@ public:
 
 private:
     PrefsStore(prefs_detail::DbHandle db, std::string path);
-    /// Opens the database at `path` and prepares the kept statements. Null with `reason` set on failure;
-    /// `damaged` then tells whether the file itself is at fault (rather than a lock or the folder).
-    static std::unique_ptr<PrefsStore> TryOpen(const std::string& path, std::string& reason, bool& damaged);
+    /// A store over an open database, its kept statements prepared; null with `reason` set when one
+    /// does not prepare. `path` is what Path() gives.
+    static std::unique_ptr<PrefsStore> Wrap(prefs_detail::DbHandle db, std::string path, std::string& reason);
+    /// A copy of the store at `path` in memory, logged as a warning saying `why` it is not used in place;
+    /// an empty one with an error when the copy cannot be read.
+    static std::unique_ptr<PrefsStore> OpenCopy(const std::string& path, const std::string& why);
+    /// The stored value of `key`, from memory after its first read.
+    const prefs_detail::StoredValue& Stored(std::string_view key) const;
     /// Runs a kept write statement whose bindings are made; logs an error naming the file on failure.
     bool Commit(sqlite3_stmt* stmt, std::string_view what, std::string_view key);
 
@@ -75,6 +88,7 @@ private:
     prefs_detail::StmtHandle delete_;
     prefs_detail::StmtHandle deleteAll_;
     prefs_detail::StmtHandle all_;
+    mutable prefs_detail::PrefsReadCache cache_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "engine/core/component.h"
 
@@ -14,6 +15,8 @@ struct engine::EnumNames<ItemType> {
         {{0, "Normal"}, {1, "SameGroup"}, {2, "DifferentGroup"}}};
 };
 
+class ItemPiece;
+
 class Item : public engine::Component {
 public:
     static constexpr const char* kTypeName = "Item";
@@ -21,8 +24,12 @@ public:
     ItemType itemType = ItemType::Normal;
     /// Collected; never cleared.
     bool isActivated = false;
+    /// A group's pieces in list order, collected ones included (what the level dump shows).
+    std::vector<engine::Handle<ItemPiece>> allPieces;
 
     void Fields(engine::FieldVisitor& v) override;
     /// The collect effect of the kind.
     virtual void Active() {}
+    /// A body part or a hand collects the item: it flies into the level's icon.
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
 };

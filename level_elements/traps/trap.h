@@ -1,14 +1,17 @@
-// Base of the level's traps: what the level runtime asks of every trap.
+// Base of the level's traps: the strike on contact, the break, and what the level runtime asks of
+// every trap.
 #pragma once
 
 #include <array>
 #include <utility>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 
 namespace engine {
 class Collider2D;
-}
+class Object;
+}  // namespace engine
 
 enum class TrapType { Normal = 0, TrapAnim = 1, TrapSawBlade = 2, TrapPhysics = 3, TrapSawBlade2 = 4 };
 
@@ -34,6 +37,8 @@ public:
     void Fields(engine::FieldVisitor& v) override;
     /// Looks up `_collider2D`.
     void Awake() override;
+    /// A body part ("Player") always strikes; a hand ("Hand") only an armed trap.
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
 
     /// The trap has struck: its trigger goes off.
     virtual void ActiveTrap();
@@ -43,4 +48,9 @@ public:
     virtual void Pause(bool value) { (void)value; }
     /// Disappears with the break effect, once.
     void Broken();
+
+protected:
+    /// A copy of one of the game controller's effect templates under the current level's root, so
+    /// it goes with the level.
+    static void SpawnEffect(const engine::Handle<engine::Object>& effect, engine::Vec3 at);
 };

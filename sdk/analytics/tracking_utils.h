@@ -3,8 +3,7 @@
 
 #include <cstdint>
 
-/// Static. Until the analytics services are wired in, each call only writes what it was asked on the
-/// analytics trace channel.
+/// Static. Numbers outside an event's range send nothing.
 class TrackingUtils {
 public:
     /// The attribution event for a completed level (levels 1 to 20).

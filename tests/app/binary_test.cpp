@@ -40,10 +40,15 @@ TEST_F(BinaryTest, ExitCodes) {
         {"--headless --script", "wait 0.1\ntap NoSuchButton\n", 2, "Script line 2: "},
         {"--headless --trace bogus --script", "wait 0\n", 2, "unknown --trace channel"},
         {"--headless --frobnicate --script", "wait 0\n", 2, "unknown argument '--frobnicate'"},
+        // Scripts that cannot be read, named by their own path rather than a written file.
+        {"--headless --script /dev/zero", "", 2, "longer than 1048576 bytes"},
+        {"--headless --script .", "", 2, "cannot read script file '.': Is a directory"},
+        {"--headless --script no-such-file", "", 2, "'no-such-file': No such file or directory"},
     };
     for (const auto& c : cases) {
-        const auto r = Run(std::string(c.args) + " " + Write("s.txt", c.script));
-        EXPECT_EQ(r.code, c.code) << c.script << r.out;
+        const std::string args = c.args;
+        const auto r = Run(args.ends_with("--script") ? args + " " + Write("s.txt", c.script) : args);
+        EXPECT_EQ(r.code, c.code) << c.args << r.out;
         EXPECT_NE(r.out.find(c.expect), std::string::npos) << c.script << r.out;
     }
 }

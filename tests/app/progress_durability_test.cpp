@@ -37,7 +37,10 @@ TEST(ProgressDurability, AKillRightAfterTheSaveKeepsTheNextLevelUnlocked) {
     EXPECT_NE(prefs.out.find("KRV_HIGHEST_LEVEL=2\n"), std::string::npos) << prefs.out;
 
     const std::string reopen = dir.Write("reopen.txt", "wait-log Level 2 loaded 20\nquit\n");
-    const testsupport::RunResult next = testsupport::RunGame("--headless --data-dir " + data + " --script " + reopen);
+    // No app-open ad on this second launch: the loading screen hands over by itself.
+    const std::string noAppOpen = dir.Write("services.json", R"({"network2": {"appOpen": {"fill": false}}})");
+    const testsupport::RunResult next =
+        testsupport::RunGame("--headless --data-dir " + data + " --services " + noAppOpen + " --script " + reopen);
     EXPECT_EQ(next.code, 0) << next.out;
     EXPECT_EQ(next.out.find("Level 1 loaded"), std::string::npos) << next.out;
 }

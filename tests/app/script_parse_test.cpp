@@ -56,12 +56,21 @@ TEST(ScriptParse, RejectsBadLinesWithTheirNumber) {
         {"down 1e300 0\n", "line 1: down takes X Y: down 1e300 0"},
         {"move 0 -1e39\n", "line 1: move takes X Y [S]: move 0 -1e39"},
         {"move 0 0 1e300\n", "line 1: move duration must be seconds >= 0: move 0 0 1e300"},
+        // Numbers that no double holds, named for what they are.
+        {"wait 1e-400\n", "line 1: '1e-400' is too close to zero to be a number (write 0): wait 1e-400"},
+        {"down 0 1e400\n", "line 1: '1e400' is too large to be a number: down 0 1e400"},
     };
     for (const auto& c : cases) {
         const ScriptParse p = ParseScript(c.script);
         ASSERT_TRUE(p.error) << c.script;
         EXPECT_EQ(*p.error, c.error);
     }
+}
+
+TEST(ScriptParse, RefusesALineBeyondItsLimit) {
+    const ScriptParse p = ParseScript("wait 0\n# " + std::string(kMaxScriptLineBytes, 'x') + "\n");
+    ASSERT_TRUE(p.error);
+    EXPECT_EQ(*p.error, "line 2: longer than 4096 bytes");
 }
 
 }  // namespace

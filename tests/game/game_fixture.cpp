@@ -49,6 +49,8 @@ std::string LevelJson(const LevelDef& spec) {
         children.push_back({{"prefab", "Prefabs/HintLine"}, {"name", line}, {"overrides", {{"LineRenderer.positions", points}}}});
     }
     children.push_back({{"prefab", "Prefabs/HandIcon"}, {"name", "HandIcon"}});
+    for (const json& extra : json::parse(spec.extraChildren)) children.push_back(extra);
+    for (const std::string& path : spec.extraNodes) nodes.push_back(path);
     json level = {{"type", "Level"},
                   {"title", "Test " + name},
                   {"playerController", "Character"},
@@ -56,6 +58,7 @@ std::string LevelJson(const LevelDef& spec) {
                   {"listLineHint", lines},
                   {"handTutorial", "HandIcon"},
                   {"playEndingWhenDropLose", spec.playEndingWhenDropLose}};
+    level.update(json::parse(spec.levelFields));
     return json{{"name", name}, {"components", json::array({level})}, {"children", children}}.dump(1);
 }
 
@@ -69,11 +72,16 @@ void GameFixture::SetUp() {
                               std::filesystem::copy_options::recursive);
     }
     engine::Resources::SetRoot(root_);
+    Launch();
+}
 
+void GameFixture::Launch() {
+    session_.reset();  // one session at a time
     app::GameSessionDef def;
     def.renderer = Draws();
     def.scene.limitLengthTwoHands = kLimit;
     def.scene.loadSounds = false;
+    Configure(def);
     session_ = std::make_unique<app::GameSession>(std::move(def));
 }
 

@@ -43,6 +43,12 @@ struct LevelDef {
     /// Points of each hint line, in order.
     std::vector<std::vector<engine::Vec2>> hintLines;
     bool playEndingWhenDropLose = false;
+    /// More objects under the level's root, as the text of a JSON array of objects.
+    std::string extraChildren = "[]";
+    /// More Level fields, as the text of a JSON object merged into the Level component.
+    std::string levelFields = "{}";
+    /// Paths of grab nodes among the extra objects, listed after `nodes` in listNodes.
+    std::vector<std::string> extraNodes;
 };
 
 /// Two held start nodes 2 units apart around the origin and one free node above the left one.
@@ -91,6 +97,10 @@ protected:
 
     /// Whether the session draws (offscreen, with the UI pass); the screens fixture says yes.
     virtual bool Draws() const { return false; }
+    /// A derived fixture's changes to the session before it is made (the ads, the services).
+    virtual void Configure(app::GameSessionDef&) {}
+    /// Ends the running session and starts a fresh one over the same assets folder, as a new launch.
+    void Launch();
     engine::Runtime& runtime() { return session_->runtime(); }
 
     std::unique_ptr<app::GameSession> session_;

@@ -90,6 +90,33 @@ TEST_F(InputTest, ReleasingWithNoNodeInReachDropsTheCharacter) {
     EXPECT_FALSE(NodeNamed("N1")->HasHand()) << "the released hand's old node stays free";
 }
 
+TEST_F(InputTest, LosingFocusMidDragEndsTheTouchSoTheNextTouchPicksTheNearerHand) {
+    Node* n2 = NodeNamed("N2");
+    Down({-1, 0});
+    Frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        Move({-1, 0.18f * i});
+        Frames(1);
+    }
+    Frames(30);  // the hand catches up with the finger
+    ASSERT_EQ(level()->focusNode.Get(), n2);
+    runtime().SetFocus(false);
+    Up();  // the release happens while the app is in the background
+    Frames(1);
+    runtime().SetFocus(true);
+    Frames(1);
+    Down({1, 0});
+    Frames(1);
+    EXPECT_EQ(controller().currentHandController.Get(), RightHand()) << "the finger is on the right hand";
+    EXPECT_EQ(Count("Handle Mouse Down"), 2);
+    Up();
+    Frames(20);
+    EXPECT_EQ(LeftHand()->GetCurrentNode(), n2) << "the lost release dropped the left hand on the highlighted node";
+    EXPECT_TRUE(n2->HasHand());
+    EXPECT_LT(Vec2::Distance(LeftHand()->transform().position().xy(), {-1, 2}), 0.05f) << "and it sits on it";
+    EXPECT_FALSE(level()->GetPlayerController()->IsDropping());
+}
+
 TEST_F(InputTest, ADragFrameAllocatesNothing) {
     Down({-1, 0});
     Frames(1);

@@ -10,6 +10,7 @@
 #include "game/game_controller.h"
 #include "game/game_manager.h"
 #include "game/key_config.h"
+#include "services/services.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -27,10 +28,11 @@ protected:
     void TearDown() override {
         engine::Log::DisableAllTraces();
         engine::Prefs::Reset();
+        services::Services::Reset();
     }
     engine::PrefsStore& store() { return engine::Prefs::Get(); }
 
-    std::vector<std::string> events() const { return log_.Containing("PushCompletedLevelAF"); }
+    std::vector<std::string> events() const { return log_.Containing("af completed_level"); }
 
     testsupport::ScopedLogCapture log_;
 };
@@ -56,7 +58,7 @@ TEST_F(ProgressTest, EachAccessorUsesItsKeyAndBooleansAreOneOrZero) {
         {"KRV_HAS_RATE_5", "1"},     {"KRV_HIGHEST_LEVEL", "12"}, {"KRV_LAST_TIME_SHOW_RATE", "1700000000"},
         {"KRV_MAX_LEVEL_PASS", "11"}, {"KRV_MUSIC", "1"},          {"KRV_SOUND", "0"}};
     EXPECT_EQ(store().AllSorted(), expected);
-    EXPECT_EQ(events(), (std::vector<std::string>{"TrackingUtils.PushCompletedLevelAF 11"}));
+    EXPECT_EQ(events(), (std::vector<std::string>{"af completed_level_11"}));
 
     store().SetInt(KeyConfig::KEY_MUSIC, 2);
     EXPECT_FALSE(DataManager::GetMusicStatus()) << "only a stored 1 reads as true";
@@ -82,7 +84,8 @@ TEST_F(ProgressTest, CheckUnlockNextLevelDerivesProgressFromTheStoredHighestLeve
     } cases[] = {
         {"winning the highest unlocked level", 7, 6, 7, 8, 7, true},
         {"replaying an earlier level", 7, 6, 3, 7, 6, false},
-        {"the last level stays the highest", 50, 49, 50, 50, 50, true},
+        {"the last level stays the highest; no attribution event above 20", 50, 49, 50, 50, 50, false},
+        {"level 20 is the last with an attribution event", 20, 19, 20, 21, 20, true},
         {"already recorded as passed", 7, 7, 7, 8, 7, false},
         {"fresh install on level 1", 1, -1, 1, 2, 1, true},
     };

@@ -61,6 +61,9 @@ constexpr std::array kAllowedEdges{
     Edge{"audio", "game/singleton.h", "the sound manager is an app-wide singleton"},
     Edge{"ads", "game/game_manager.h", "the ad front reaches the screens through the app manager"},
     Edge{"ads", "ui/view_controller.h", "a failed rewarded ad shows the toast"},
+    Edge{"ads", "ui/loading_screen.h", "an app-open ad covers the loading screen and ends it"},
+    Edge{"ads", "game/singleton.h", "the app-open ad manager is an app-wide singleton"},
+    Edge{"ads", "game/data_manager.h", "no resume interstitial while the highest level is 1"},
 };
 
 std::optional<Layer> LayerOf(std::string_view folder) {

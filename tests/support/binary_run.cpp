@@ -11,8 +11,12 @@
 
 namespace testsupport {
 
-RunResult RunGame(const std::string& args) {
-    const std::string cmd = std::string(HANDHOLD_BINARY) + " " + args + " 2>&1";
+namespace {
+
+constexpr const char* kAsNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+
+RunResult RunCommand(const char* prefix, const std::string& args) {
+    const std::string cmd = std::string(prefix) + HANDHOLD_BINARY + " " + args + " 2>&1";
     RunResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -22,6 +26,16 @@ RunResult RunGame(const std::string& args) {
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
 }
+
+}  // namespace
+
+RunResult RunGame(const std::string& args) { return RunCommand("", args); }
+
+bool CanRunUnprivileged() {
+    return geteuid() != 0 || std::system((std::string(kAsNobody) + "true >/dev/null 2>&1").c_str()) == 0;
+}
+
+RunResult RunGameUnprivileged(const std::string& args) { return RunCommand(geteuid() == 0 ? kAsNobody : "", args); }
 
 LiveGame::LiveGame(const std::vector<std::string>& args) {
     int fds[2];

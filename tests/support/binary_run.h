@@ -20,6 +20,12 @@ struct RunResult {
 /// Runs the game binary with `args` (read by the shell) to the end.
 RunResult RunGame(const std::string& args);
 
+/// As RunGame, but under root as the unprivileged user `nobody` (file modes bind it, as they bind a
+/// player), so that read-only and unreadable files behave as they do on a phone. False from
+/// CanRunUnprivileged when that is not possible here.
+RunResult RunGameUnprivileged(const std::string& args);
+bool CanRunUnprivileged();
+
 /// The game binary running in the background, its standard output in a pipe.
 class LiveGame {
 public:

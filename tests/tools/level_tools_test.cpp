@@ -210,3 +210,132 @@ TEST_F(LevelToolsTest, PreviewDrawsTheRouteOverTheLevel) {
 }
 
 }  // namespace
+
+// Item, feature and platform data that could never work is refused, one line naming the object and
+// the field each.
+TEST_F(LevelToolsTest, CheckRefusesElementDataThatCannotWork) {
+    struct Case {
+        const char* children;
+        const char* fields;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {R"([{"name": "Gems", "components": [{"type": "ItemDifferentGroup", "listItemDifferentHandlers": ["Gems/A", "Gems/B"],
+              "listItems": ["Slot"], "listSpActive": ["Slot/RubyLit", "Slot/EmeraldLit"]}],
+             "children": [{"prefab": "Prefabs/Gem", "name": "A"}, {"prefab": "Prefabs/Gem", "name": "B"}]},
+            {"prefab": "Prefabs/GemSlot", "name": "Slot"}])",
+         R"({"items": ["Gems"]})", "Level7/Gems: ItemDifferentGroup.listItems: 1 slots for 2 pieces"},
+        {R"([{"name": "Gems", "components": [{"type": "ItemDifferentGroup", "listItemDifferentHandlers": ["Gems/A"],
+              "listItems": ["Slot"], "listSpActive": ["Nothing/Here"]}], "children": [{"prefab": "Prefabs/Gem", "name": "A"}]},
+            {"prefab": "Prefabs/GemSlot", "name": "Slot"}])",
+         R"({"items": ["Gems"]})", "Level7/Gems: ItemDifferentGroup.listSpActive[0]: no picture named \"Nothing/Here\""},
+        {R"([{"prefab": "Prefabs/Star", "name": "Star"}])", R"({"items": ["Star"]})",
+         "Level7: Level.spItems: required"},
+        {R"([{"prefab": "Prefabs/Star", "name": "Star"}, {"prefab": "Prefabs/ItemIcon", "name": "Icon"}])",
+         R"({"spItems": "Icon", "spItemActive": "Icon/Star"})", "Level7/Star: Level.items: this item is not listed"},
+        {R"([{"name": "A"}, {"name": "B"}, {"prefab": "Prefabs/MovingPlatform", "name": "Lift",
+              "overrides": {"MovingPlatform.pos0": "A", "MovingPlatform.pos1": "B", "MovingPlatform.speed": 0}}])",
+         "{}", "Level7/Lift: MovingPlatform.speed: must be positive"},
+        {R"([{"name": "A"}, {"prefab": "Prefabs/MovingPlatform", "name": "Lift",
+              "overrides": {"MovingPlatform.pos0": "A", "MovingPlatform.pos1": "Lift/NodeLeft"}}])",
+         "{}", "Level7/Lift: MovingPlatform.pos1: an end point under the platform moves with it"},
+        {R"([{"prefab": "Prefabs/Switch", "name": "Switch", "overrides": {"FeatureSwitch.point0": "Switch", "FeatureSwitch.point1": "Switch"}}])",
+         "{}", "Level7/Switch: FeatureSwitch.thanhChan: required, not set"},
+        {R"([{"name": "Ending", "components": [{"type": "FeatureEnd", "normal": "Ending/N", "lose": "Ending/L"}],
+              "children": [{"name": "N"}, {"name": "L"}]}])",
+         R"({"endingFeatures": ["Ending"]})", "Level7/Ending: FeatureEnd.win: required, not set"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        LevelDef def = Row(7, {{"F0", {3, 0}, false, true}, {"F1", {4.4f, 0}, false, true}});
+        def.extraChildren = c.children;
+        def.levelFields = c.fields;
+        WriteLevel(def);
+        const ToolRun run = Run({"check", "7"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.out, HasSubstr(std::string("Levels/Level7.json: ") + c.line)) << run.out;
+    }
+}
+
+TEST_F(LevelToolsTest, SolveCollectsEveryItemOrReportsThatItCannot) {
+    for (const bool reachable : {true, false}) {
+        LevelDef def = Row(7, {{"F0", {3, 0}, false, true}, {"F1", {4.4f, 0}, false, true}});
+        def.extraChildren = std::string(R"([{"prefab": "Prefabs/Star", "name": "Star", "position": )") +
+                            (reachable ? "[2, 1.5]" : "[0, 7]") + R"(}, {"prefab": "Prefabs/ItemIcon", "name": "Icon"}])";
+        def.levelFields = R"({"items": ["Star"], "spItems": "Icon", "spItemActive": "Icon/Star"})";
+        WriteLevel(def);
+        const ToolRun run = Run({"solve", "7"});
+        EXPECT_EQ(run.status, reachable ? 0 : 1) << run.out;
+        EXPECT_THAT(run.out, HasSubstr(reachable ? "takes Star" : "no route that collects every item")) << run.out;
+    }
+}
+
+namespace {
+
+TEST_F(LevelToolsTest, CheckRefusesTrapsThatCannotWork) {
+    nlohmann::json level = nlohmann::json::parse(game_test::LevelJson(Row(7, {})));
+    const nlohmann::json traps = nlohmann::json::parse(R"([
+      {"name": "E0", "position": [5, 5]},
+      {"prefab": "Prefabs/SawBlade", "name": "NoEnd", "overrides": {"TrapSawBlade.pos0": "E0"}},
+      {"prefab": "Prefabs/SawBlade", "name": "Still", "overrides": {"TrapSawBlade.pos0": "E0", "TrapSawBlade.pos1": "E0", "TrapSawBlade.timeMove": 0}},
+      {"prefab": "Prefabs/SawBlade2", "name": "Stuck", "overrides": {"TrapSawBlade2.pos0": "E0", "TrapSawBlade2.pos1": "E0", "TrapSawBlade2.speed1": 0, "TrapSawBlade2.delay0": -1}},
+      {"prefab": "Prefabs/Chomper", "name": "Mute", "overrides": {"TrapAnim.animWin": "Dance"}},
+      {"prefab": "Prefabs/FallingRock", "name": "Ghost", "overrides": {"TrapPhysics.colliderPhysics": ""}},
+      {"prefab": "Prefabs/Spikes", "name": "Unlisted"},
+      {"name": "Bare", "components": [{"type": "TrapNormal"}]}
+    ])");
+    for (const auto& t : traps) level["children"].push_back(t);
+    level["components"][0]["traps"] = {"NoEnd", "Still", "Stuck", "Mute", "Ghost", "Bare"};
+    WriteText(7, level.dump());
+
+    const ToolRun run = Run({"check", "7"});
+    EXPECT_EQ(run.status, 1);
+    for (const char* line : {
+             "Levels/Level7.json: Level7/NoEnd: TrapSawBlade.pos1: required, not set\n",
+             "Levels/Level7.json: Level7/Still: TrapSawBlade.timeMove: must be positive: a leg would never end\n",
+             "Levels/Level7.json: Level7/Stuck: TrapSawBlade2.speed1: must be positive: the leg back to pos0 would never end\n",
+             "Levels/Level7.json: Level7/Stuck: TrapSawBlade2.delay0: must not be negative\n",
+             "Levels/Level7.json: Level7/Mute: TrapAnim.animWin: the skeleton Skeletons/Chomper has no animation \"Dance\"\n",
+             "Levels/Level7.json: Level7/Ghost: TrapPhysics.colliderPhysics: required, not set\n",
+             "Levels/Level7.json: Level7/Unlisted: Level.traps: this trap is not listed, so no revive or break-trap reaches it\n",
+             "Levels/Level7.json: Level7/Bare: TrapNormal._collider2D: needs a trigger collider on its object (its first 2D collider)\n",
+         }) {
+        EXPECT_THAT(run.out, HasSubstr(line));
+    }
+    EXPECT_THAT(run.out, ::testing::Not(HasSubstr("Level7/Mute: TrapAnim.animLose")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelToolsTest, SolveRoutesAroundTrapsAndWaitsForABladesGap) {
+    const auto withTraps = [&](int n, const char* traps, std::vector<std::string> names) {
+        nlohmann::json level = nlohmann::json::parse(game_test::LevelJson(
+            Row(n, {{"N2", {3, 0}}, {"N3", {5, 0}}, {"D2", {3, 2}}, {"D3", {5, 2}}, {"F0", {7, 0}, false, true},
+                    {"F1", {9, 0}, false, true}})));
+        for (const auto& t : nlohmann::json::parse(traps)) level["children"].push_back(t);
+        level["components"][0]["traps"] = names;
+        WriteText(n, level.dump());
+    };
+    // A small spike on N2: no hand may land there, the detour over D2 and D3 is open.
+    withTraps(7, R"([{"prefab": "Prefabs/Spikes", "name": "Spikes", "position": [3, 0.1], "scale": [0.3, 0.3]}])", {"Spikes"});
+    // A blade that rises through the row and rests below it most of its cycle.
+    withTraps(8, R"([{"name": "Low", "position": [4, -6]}, {"name": "High", "position": [4, 6]},
+                     {"prefab": "Prefabs/SawBlade2", "name": "Saw", "overrides": {"TrapSawBlade2.pos0": "Low", "TrapSawBlade2.pos1": "High",
+                      "TrapSawBlade2.delay0": 4, "TrapSawBlade2.speed0": 6, "TrapSawBlade2.delay1": 0, "TrapSawBlade2.speed1": 6}}])",
+              {"Saw"});
+    // Spikes over the whole finish: nothing gets there.
+    withTraps(9, R"([{"prefab": "Prefabs/Spikes", "name": "Bed", "position": [8, 0], "scale": [2, 4]}])", {"Bed"});
+
+    const ToolRun run = Run({"solve", "7", "8", "9"});
+    EXPECT_EQ(run.status, 1);
+    const std::string seven = run.out.substr(0, run.out.find("Levels/Level8.json"));
+    EXPECT_THAT(seven, HasSubstr("Levels/Level7.json: route in"));
+    EXPECT_THAT(seven, HasSubstr("-> D2"));
+    EXPECT_THAT(seven, ::testing::Not(HasSubstr("-> N2"))) << seven;
+    EXPECT_THAT(run.out, HasSubstr("-> N3  (hands 2.00 apart)  wait for Saw to pass")) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("Levels/Level9.json: no route\n"));
+}
+
+}  // namespace

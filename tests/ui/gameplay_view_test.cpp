@@ -2,6 +2,7 @@
 // and the rewards themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/log.h"
@@ -11,6 +12,7 @@
 #include "game/game_controller.h"
 #include "game/game_manager.h"
 #include "game/level.h"
+#include "sdk/analytics/analytics_manager.h"
 #include "tests/support/scoped_ad_front.h"
 #include "tests/ui/screens_fixture.h"
 #include "ui/base_button.h"
@@ -84,7 +86,8 @@ TEST_F(GameplayViewTest, BackLeavesTheLevelForTheLevelSelectAndAsksForAnIntersti
 TEST_F(GameplayViewTest, TheSkipRewardCountsTheLevelAsWonAndLoadsTheNext) {
     WriteLevel(game_test::StandardLevel(3));
     hud().DoSkip();
-    EXPECT_EQ(Count("TrackingUtils.PushWinLevelAnalytics 2"), 1);
+    const auto& buffered = QuillorySDK::AnalyticsManager::Instance()->bufferedEvents();
+    EXPECT_EQ(Count("analytics win_level_002") + std::count(buffered.begin(), buffered.end(), "win_level_002"), 1);
     EXPECT_EQ(DataManager::GetHighestLevel(), 3);
     EXPECT_EQ(manager().currentLevel, 3);
     EXPECT_EQ(Count("Level 3 loaded"), 1);

@@ -11,6 +11,7 @@
 #include "game/level_dump.h"
 #include "tools/level_tools/level_commands.h"
 #include "tools/level_tools/level_files.h"
+#include "tools/level_tools/preview_elements.h"
 #include "tools/level_tools/route_problem.h"
 #include "tools/level_tools/tool_session.h"
 
@@ -26,6 +27,7 @@ const engine::Color kLeftColor = engine::Color::Hex(0x2F7BFF);
 const engine::Color kRightColor = engine::Color::Hex(0xFF7A1F);
 const engine::Color kInk = engine::Color::Hex(0x14142A);
 const engine::Color kWinColor = engine::Color::Hex(0x3CCB6E);
+const engine::Color kTrapColor = engine::Color::Hex(0xFF3B4E);
 
 engine::Vec2 ScreenOf(const engine::Camera& camera, engine::Vec2 world) {
     return camera.WorldToScreenPoint({world.x, world.y, 0});
@@ -58,6 +60,23 @@ void DrawRoute(engine::Raster& frame, const engine::Camera& camera, engine::Font
         frame.DrawLine(from, to, kRouteWidth, engine::Paint::Solid(color));
         frame.FillCircle(to, kRouteWidth + 2, engine::Paint::Solid(color));
         Label(frame, font, std::to_string(i + 1), engine::Vec2::Lerp(from, to, 0.5f) + engine::Vec2{-5, -22}, color);
+    }
+}
+
+/// Where each trap reaches, in translucent red: its trigger as a capsule, and for a blade the whole
+/// band it sweeps over its cycle, with the trap's name.
+void DrawHazards(engine::Raster& frame, const engine::Camera& camera, engine::Font* font, const RouteProblem& problem) {
+    const float unit = engine::Vec2::Distance(ScreenOf(camera, {0, 0}), ScreenOf(camera, {1, 0}));
+    for (const RouteHazard& h : problem.hazards) {
+        engine::Vec2 lo = h.samples.front(), hi = lo;
+        for (engine::Vec2 p : h.samples) {
+            if (engine::Vec2::Distance(p, h.samples.front()) > engine::Vec2::Distance(hi, h.samples.front())) hi = p;
+        }
+        const engine::Vec2 a = ScreenOf(camera, lo - h.halfAxis), b = ScreenOf(camera, hi + h.halfAxis);
+        const float width = 2 * h.radius * unit;
+        frame.DrawLine(a, b, width + 4, engine::Paint::Solid(kTrapColor.WithAlpha(0.8f)));
+        frame.DrawLine(a, b, width, engine::Paint::Solid(kTrapColor.WithAlpha(0.35f)));
+        Label(frame, font, h.name, engine::Vec2::Lerp(a, b, 0.5f) + engine::Vec2{-10, -10 - width / 2}, kTrapColor);
     }
 }
 
@@ -109,8 +128,15 @@ int RunPreview(int number, const std::string& file, const PreviewOptions& option
         const RouteProblem problem = ProblemFromLevel(*level);
         const std::shared_ptr<engine::Font> font = LabelFont();
         if (options.route && problem.leftStart >= 0 && problem.rightStart >= 0 && problem.leftStart != problem.rightStart) {
-            const RouteResult route = SolveRoute(problem, RulesFor(session.controller(), *level));
+            const RouteRules rules = RulesFor(session.controller(), *level);
+            const RouteElements elements = ElementsFromLevel(*level, problem);
+            const bool withElements = !elements.items.empty() || elements.AnyMotion();
+            const RouteResult route = withElements ? AsRoute(SolveElementRoute(problem, elements, rules)) : SolveRoute(problem, rules);
             if (!route.found) out << LevelFileLabel(number) << ": no route to draw\n";
+            DrawHazards(frame, *camera, font.get(), problem);
+            DrawElements(frame, *camera, problem, elements, [&](const std::string& text, engine::Vec2 at, engine::Color color) {
+                Label(frame, font.get(), text, at, color);
+            });
             DrawRoute(frame, *camera, font.get(), problem, route);
             DrawWinBoxes(frame, *camera, font.get());
         }

@@ -3,6 +3,7 @@
 
 #include "tools/level_tools/level_commands.h"
 #include "tools/level_tools/level_files.h"
+#include "tools/level_tools/route_elements.h"
 #include "tools/level_tools/route_problem.h"
 #include "tools/level_tools/tool_session.h"
 
@@ -24,6 +25,7 @@ void PrintRoute(const RouteProblem& problem, const RouteRules& rules, const Rout
         const RouteMove& move = result.moves[i];
         out << "  " << i + 1 << ". " << Describe(problem, move) << "  (hands " << Units(move.handsApart) << " apart)";
         if (move.grade == ArmState::WARNING_2) out << "  warning: at or past " << Units(warnAt) << ", the arms strain";
+        if (move.waitFor >= 0) out << "  wait for " << problem.hazards[move.waitFor].name << " to pass";
         out << '\n';
     }
 }
@@ -35,6 +37,40 @@ void PrintOverstretches(const RouteProblem& problem, const RouteRules& rules, co
             << problem.nodes[move.other].name << ": hands " << Units(move.handsApart) << " apart, past "
             << Units(LetGoDistance(rules)) << " (the character lets go)\n";
     }
+}
+
+std::string Header(const RouteRules& rules) {
+    return "(arm limit " + Units(rules.armLimit) + ", focus distance " + Units(rules.focusDistance) + ", focus slack " +
+           Units(rules.deltaFocusLimit) + ")";
+}
+
+/// A level with items or moving grab nodes: the route that collects everything, with its timing.
+bool SolveWithElements(const std::string& label, const RouteProblem& problem, const RouteElements& elements,
+                       const RouteRules& rules, std::ostream& out) {
+    const TimedResult result = SolveElementRoute(problem, elements, rules);
+    if (result.tooLarge) {
+        out << label << ": no route: too many items and moving nodes to search\n";
+        return false;
+    }
+    if (!result.found) {
+        out << label << ": no route that collects every item\n";
+        return false;
+    }
+    const bool timed = elements.AnyMotion();
+    out << label << ": route in " << result.moves.size() << (result.moves.size() == 1 ? " move " : " moves ");
+    if (!elements.items.empty()) out << "taking " << elements.items.size() << (elements.items.size() == 1 ? " item " : " items ");
+    out << Header(rules) << '\n';
+    const float warnAt = rules.armLimit * rules.thresholds.limit2;
+    for (size_t i = 0; i < result.moves.size(); ++i) {
+        const TimedMove& m = result.moves[i];
+        out << "  " << i + 1 << ". " << Describe(problem, m.move);
+        if (timed) out << " at " << Units(m.start) << " s";
+        out << "  (hands " << Units(m.move.handsApart) << " apart)";
+        for (size_t k = 0; k < m.collects.size(); ++k) out << (k ? ", " : "  takes ") << elements.items[size_t(m.collects[k])].name;
+        if (m.move.grade == ArmState::WARNING_2) out << "  warning: at or past " << Units(warnAt) << ", the arms strain";
+        out << '\n';
+    }
+    return true;
 }
 
 /// Solves one loaded level; false when it has no route.
@@ -75,9 +111,14 @@ int RunSolve(std::span<const int> levels, std::ostream& out) {
             status = 1;
             continue;
         }
-        if (!SolveLevel(LevelFileLabel(number), ProblemFromLevel(*level), RulesFor(session.controller(), *level), out)) {
-            status = 1;
-        }
+        const RouteProblem problem = ProblemFromLevel(*level);
+        const RouteRules rules = RulesFor(session.controller(), *level);
+        const RouteElements elements = ElementsFromLevel(*level, problem);
+        const bool valid = problem.leftStart >= 0 && problem.rightStart >= 0 && problem.leftStart != problem.rightStart;
+        const bool solved = valid && (!elements.items.empty() || elements.AnyMotion())
+                                ? SolveWithElements(LevelFileLabel(number), problem, elements, rules, out)
+                                : SolveLevel(LevelFileLabel(number), problem, rules, out);
+        if (!solved) status = 1;
         session.Unload(level);
     }
     return status;

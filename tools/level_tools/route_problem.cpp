@@ -33,6 +33,7 @@ RouteProblem ProblemFromLevel(const Level& level) {
     const HandController* right = pc ? pc->GetRightHandController() : nullptr;
     problem.leftStart = left ? IndexOf(seen, left->GetCurrentNode()) : -1;
     problem.rightStart = right ? IndexOf(seen, right->GetCurrentNode()) : -1;
+    problem.hazards = HazardsFromLevel(level);
     return problem;
 }
 

@@ -30,6 +30,27 @@ bool CanFocus(std::span<const FocusCandidate> nodes, int target, engine::Vec2 an
     return false;
 }
 
+/// Every node the focus rule can offer while the other hand holds `anchor`, in ascending order.
+/// Only the anchor is held: the moving hand's own node is free again, so the answer depends on the
+/// anchor alone and one list serves every state that holds it. Nodes beyond the other hand's reach
+/// can never be chosen, so the focus rule only weighs the rest.
+std::vector<int> TargetsAround(const RouteProblem& problem, const RouteRules& rules, int anchorIndex) {
+    const FocusLimits limits{rules.focusDistance, rules.armLimit + rules.deltaFocusLimit};
+    const engine::Vec2 anchor = problem.nodes[anchorIndex].position;
+    std::vector<FocusCandidate> near;
+    std::vector<int> indexOf;
+    for (int i = 0; i < static_cast<int>(problem.nodes.size()); ++i) {
+        if (i == anchorIndex || engine::Vec2::Distance(anchor, problem.nodes[i].position) > limits.otherReach) continue;
+        near.push_back({problem.nodes[i].position, false});
+        indexOf.push_back(i);
+    }
+    std::vector<int> targets;
+    for (int k = 0; k < static_cast<int>(near.size()); ++k) {
+        if (CanFocus(near, k, anchor, rules.armLimit, limits)) targets.push_back(indexOf[k]);
+    }
+    return targets;
+}
+
 struct State {
     int left, right;
 };
@@ -45,6 +66,19 @@ bool SameMove(const RouteMove& a, const RouteMove& b) {
     return a.hand == b.hand && a.from == b.from && a.to == b.to && a.other == b.other;
 }
 
+/// False when the move touches a trap at every moment; a moving trap with a gap is noted in `move`.
+bool PassesTraps(const RouteProblem& problem, State before, State after, RouteMove& move) {
+    if (problem.hazards.empty()) return true;
+    const auto at = [&](int i) { return problem.nodes[i].position; };
+    const MoveShape shape{at(move.from), at(move.to), {at(before.left), at(before.right)}, {at(after.left), at(after.right)}};
+    for (size_t i = 0; i < problem.hazards.size(); ++i) {
+        const Clearance c = ClearanceOf(problem.hazards[i], shape);
+        if (c == Clearance::Blocked) return false;
+        if (c == Clearance::Timed) move.waitFor = static_cast<int>(i);
+    }
+    return true;
+}
+
 }  // namespace
 
 const char* HandName(RouteHand hand) { return hand == RouteHand::Left ? "left" : "right"; }
@@ -54,18 +88,8 @@ float LetGoDistance(const RouteRules& rules) {
 }
 
 std::vector<int> DropTargets(const RouteProblem& problem, const RouteRules& rules, int other, int own) {
-    std::vector<FocusCandidate> nodes(problem.nodes.size());
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        nodes[i] = {problem.nodes[i].position, static_cast<int>(i) == other};
-    }
-    const FocusLimits limits{rules.focusDistance, rules.armLimit + rules.deltaFocusLimit};
-    const engine::Vec2 anchor = problem.nodes[other].position;
-    std::vector<int> targets;
-    for (int i = 0; i < static_cast<int>(nodes.size()); ++i) {
-        if (i == own || i == other) continue;
-        if (engine::Vec2::Distance(anchor, nodes[i].position) > limits.otherReach) continue;
-        if (CanFocus(nodes, i, anchor, rules.armLimit, limits)) targets.push_back(i);
-    }
+    std::vector<int> targets = TargetsAround(problem, rules, other);
+    std::erase(targets, own);
     return targets;
 }
 
@@ -81,6 +105,15 @@ RouteResult SolveRoute(const RouteProblem& problem, const RouteRules& rules) {
     }
 
     std::vector<Visit> visits(static_cast<size_t>(count) * count);
+    std::vector<std::vector<int>> targetsAround(count);
+    std::vector<bool> known(count, false);
+    const auto targetsFrom = [&](int anchor) -> const std::vector<int>& {
+        if (!known[anchor]) {
+            targetsAround[anchor] = TargetsAround(problem, rules, anchor);
+            known[anchor] = true;
+        }
+        return targetsAround[anchor];
+    };
     const auto key = [count](State s) { return s.left * count + s.right; };
     std::deque<State> queue{{problem.leftStart, problem.rightStart}};
     visits[key(queue.front())].seen = true;
@@ -96,19 +129,20 @@ RouteResult SolveRoute(const RouteProblem& problem, const RouteRules& rules) {
         for (RouteHand hand : {RouteHand::Left, RouteHand::Right}) {
             const int own = hand == RouteHand::Left ? s.left : s.right;
             const int other = hand == RouteHand::Left ? s.right : s.left;
-            for (int to : DropTargets(problem, rules, other, own)) {
+            for (int to : targetsFrom(other)) {
+                if (to == own) continue;
                 RouteMove move{hand, own, to, other, engine::Vec2::Distance(position(to), position(other))};
                 move.grade = GradeArms(move.handsApart, rules.armLimit, rules.thresholds);
                 if (IsArmOverLimit(move.handsApart, rules.armLimit, rules.thresholds)) {
-                    const auto known = [&](const RouteMove& m) { return SameMove(m, move); };
-                    if (std::none_of(result.overstretches.begin(), result.overstretches.end(), known)) {
+                    const auto same = [&](const RouteMove& m) { return SameMove(m, move); };
+                    if (std::none_of(result.overstretches.begin(), result.overstretches.end(), same)) {
                         result.overstretches.push_back(move);
                     }
                     continue;
                 }
                 const State next = hand == RouteHand::Left ? State{to, s.right} : State{s.left, to};
                 Visit& v = visits[key(next)];
-                if (v.seen) continue;
+                if (v.seen || !PassesTraps(problem, s, next, move)) continue;
                 v = {true, key(s), move};
                 queue.push_back(next);
             }

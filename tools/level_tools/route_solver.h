@@ -9,6 +9,7 @@
 
 #include "character/arm_state.h"
 #include "engine/core/math.h"
+#include "tools/level_tools/route_hazards.h"
 
 /// One grab node as the solver sees it.
 struct RouteNode {
@@ -20,6 +21,8 @@ struct RouteNode {
 /// The nodes and the two starting nodes (indices into `nodes`).
 struct RouteProblem {
     std::vector<RouteNode> nodes;
+    /// The traps: no move of a route touches one; a moving one may be passed in a gap of its cycle.
+    std::vector<RouteHazard> hazards;
     int leftStart = -1;
     int rightStart = -1;
 };
@@ -41,6 +44,7 @@ struct RouteMove {
     int other = -1;          ///< the node the other hand holds meanwhile
     float handsApart = 0;    ///< distance between the two held nodes after the move, world units
     ArmState grade = ArmState::NORMAL;  ///< the arms' grade at that distance
+    int waitFor = -1;        ///< a moving trap (index into `hazards`) whose gap the move must wait for
 };
 
 struct RouteResult {

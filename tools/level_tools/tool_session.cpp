@@ -5,8 +5,10 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "game/game_controller.h"
+#include "game/game_manager.h"
 #include "game/level.h"
 #include "game/level_loader.h"
+#include "ui/view_controller.h"
 
 ToolSession::ToolSession(const ToolSessionDef& def) {
     // The tools print their own report; the game's log lines would only bury it.
@@ -42,7 +44,14 @@ void ToolSession::Unload(Level* level) {
 }
 
 Level* ToolSession::Play(int number, std::vector<std::string>& errors) {
-    CollectErrors(errors, [&] { session_->OpenGameplay(number); });
+    CollectErrors(errors, [&] {
+        // As the game opens a level when its loading screen ends: the screen goes, so the picture
+        // shows the level and not the loading bar over it.
+        session_->Frames(1);
+        GameManager::Instance()->SetCurrentPlayerLevel(number);
+        GameManager::Instance()->GetViewController()->ShowOpenAppGameplay();
+        session_->Frames(1);
+    });
     return controller().GetCurrentLevel();
 }
 

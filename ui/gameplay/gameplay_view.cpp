@@ -82,7 +82,8 @@ void GameplayView::OnHint() { AskRewarded(&GameplayView::DoHint); }
 void GameplayView::OnBreakTrap() { AskRewarded(&GameplayView::DoBreakTrap); }
 
 void GameplayView::OnBack() {
-    if (!CanClickBtn()) return;
+    // Back is the way out of a level that failed to load, so only a settling end blocks it.
+    if (const Level* level = Level::Current(); level && level->IsCheckingEnd()) return;
     if (GameController* gc = GameController::Instance.Get()) gc->UnloadCurrentLevel();
     if (ViewController* vc = GameManager::Instance()->GetViewController()) vc->ShowLevelSelect();
     PrivateAdManager::ShowInter(false, nullptr);

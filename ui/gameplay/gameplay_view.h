@@ -42,7 +42,8 @@ class GameplayView : public engine::Component {
     void OnSkip();
     void OnHint();
     void OnBreakTrap();
-    /// Leaves the level for the level select screen and asks for an interstitial, when CanClickBtn.
+    /// Leaves the level for the level select screen and asks for an interstitial, unless the level
+    /// settles its end; also without a level (one that failed to load).
     void OnBack();
     /// The level counts as won: progress saved and the next level loaded.
     void DoSkip();

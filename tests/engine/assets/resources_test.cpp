@@ -8,7 +8,10 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::AllOf;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 using ResourcesTest = AssetTest;
 
@@ -81,11 +84,40 @@ TEST_F(ResourcesTest, MalformedJsonNamesTheFileLineColumnAndByte) {
     std::string error;
     EXPECT_EQ(Resources::GetJson("Data/bad", &error), nullptr);
     EXPECT_THAT(error, HasSubstr("Data/bad.json: line 3, column 14 (byte offset 25): malformed JSON: "));
-    ASSERT_EQ(loggedErrors().size(), 1u);
-    EXPECT_EQ(loggedErrors()[0], error);
+    EXPECT_TRUE(loggedErrors().empty()) << "a caller that takes the line reports it in its own form";
+    EXPECT_EQ(Resources::GetJson("Data/bad"), nullptr);
+    EXPECT_THAT(loggedErrors(), ElementsAre(error));
     // A failed load is not cached: the fixed file loads.
     Write("Data/bad.json", "{}");
     EXPECT_TRUE(Resources::LoadJson("Data/bad"));
+}
+
+TEST_F(ResourcesTest, EveryFailureOfTheJsonLibraryIsAnErrorNamingTheFile) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const struct {
+        std::string text;
+        const char* error;
+    } kCases[] = {
+        {R"({"position": [1e999, 0]})", "line 1, column 15 (byte offset 14): number overflow parsing '1e999'"},
+        {"{\n\"speed\": -1e400}", "line 2, column 10 (byte offset 11): number overflow parsing '-1e400'"},
+        {deep, "line 1, column 257 (byte offset 256): nested more than 256 levels deep"},
+        {"{\"name\": \"\xff\"}", "malformed JSON: syntax error while parsing value - invalid string: ill-formed UTF-8"},
+        {R"({"name": "L", "children": [)", "malformed JSON: syntax error while parsing value - unexpected end of input"},
+        {R"({"a": "[[[[", "b": 1})", nullptr},  // brackets inside a text are no nesting
+    };
+    for (const auto& c : kCases) {
+        Resources::ClearCache();
+        Write("Data/bad.json", c.text);
+        std::string error;
+        const nlohmann::json* j = nullptr;
+        EXPECT_NO_THROW(j = Resources::GetJson("Data/bad", &error));
+        if (!c.error) {
+            EXPECT_NE(j, nullptr) << error;
+            continue;
+        }
+        EXPECT_EQ(j, nullptr);
+        EXPECT_THAT(error, AllOf(StartsWith("Data/bad.json: "), HasSubstr(c.error))) << c.text.substr(0, 40);
+    }
 }
 
 TEST_F(ResourcesTest, EmptyRootRestoresTheSourceTreeAssets) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/register_engine_components.h"
 #include "tests/engine/assets/asset_test_fixture.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ class TemplateLoaderTest : public AssetTest {
 protected:
     void SetUp() override {
         AssetTest::SetUp();
+        RegisterEngineComponents();
         Write("Prefabs/CycleA.json", R"({"name": "A", "children": [{"prefab": "Prefabs/CycleB"}]})");
         Write("Prefabs/CycleB.json", R"({"name": "B", "children": [{"prefab": "Prefabs/CycleA"}]})");
         Write("Prefabs/BadNode.json", R"({"name": "Bad", "components": [{"type": "TestProbe", "nope": 1}]})");
@@ -94,6 +96,22 @@ const ErrorCase kErrorCases[] = {
      R"(L: overrides: overrides need a "prefab" to apply to)"},
     {R"({"name": "L", "children": [{"prefab": "Prefabs/Nope", "name": "N"}]})",
      R"(L/N: prefab: Resource "Prefabs/Nope": not found (tried Prefabs/Nope.json in {root}))"},
+    // Values Box2D cannot take never reach it.
+    {R"({"name": "L", "scale": [1e20, 1e20], "components": [{"type": "BoxCollider2D"}]})",
+     "L: BoxCollider2D.size: the shape reaches 7.07107e+19 units from the origin after position and scale; "
+     "physics shapes must stay within 100000"},
+    {R"({"name": "L", "scale": [1, 1e20], "children": [{"name": "C", "components": [{"type": "CircleCollider2D"}]}]})",
+     "L/C: CircleCollider2D.radius: the shape reaches 5e+19 units from the origin after position and scale; "
+     "physics shapes must stay within 100000"},
+    {R"({"name": "L", "children": [{"name": "N", "position": [3e38, 0], "components": [{"type": "EdgeCollider2D"}]}]})",
+     "L/N: EdgeCollider2D.points: the shape reaches 3e+38 units from the origin after position and scale; "
+     "physics shapes must stay within 100000"},
+    {R"({"name": "L", "components": [{"type": "PolygonCollider2D", "points": [[0, 0], [1e7, 0], [0, 1]]}]})",
+     "L: PolygonCollider2D.points: 1e+07 is beyond the physics range (at most 1e+06 in size)"},
+    {R"({"name": "L", "components": [{"type": "Rigidbody2D", "mass": 1e30}]})",
+     "L: Rigidbody2D.mass: 1e+30 is beyond the physics range (at most 1e+06 in size)"},
+    {R"({"name": "L", "components": [{"type": "HingeJoint2D", "motorSpeed": -3e9}]})",
+     "L: HingeJoint2D.motorSpeed: -3e+09 is beyond the physics range (at most 1e+06 in size)"},
 };
 
 TEST_F(TemplateLoaderTest, EachProblemGivesOneErrorNamingFileObjectAndField) {
@@ -119,6 +137,18 @@ TEST_F(TemplateLoaderTest, MalformedJsonGivesLineAndColumn) {
     EXPECT_EQ(result.root, nullptr);
     EXPECT_THAT(result.errors, ::testing::ElementsAre(::testing::StartsWith(
                                    "Levels/Case.json: line 2, column 15 (byte offset 28): malformed JSON: ")));
+}
+
+TEST_F(TemplateLoaderTest, ADeeplyNestedValueIsDescribedWithoutWalkingAllOfIt) {
+    // Deeper than any file may nest, as only a value built in memory can be.
+    json deep = json::array();
+    json* end = &deep;
+    for (int i = 0; i < 200000; ++i) end = &end->emplace_back(json::array());
+    json level = {{"name", "L"}, {"components", json::array({{{"type", "TestProbe"}}})}};
+    level["components"][0]["speed"] = std::move(deep);
+    const TemplateResult result = BuildTemplate(level, "case.json");
+    EXPECT_THAT(result.errors, ::testing::ElementsAre("case.json: L: components[0].speed: expected a number, got " +
+                                                      std::string(37, '[') + "..."));
 }
 
 TEST_F(TemplateLoaderTest, ErrorsLeaveTheRestOfTheTreeBuilt) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/routine/routine_scheduler.h"
 #include "test_components.h"
 
 namespace engine {
@@ -49,6 +50,24 @@ TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
     j.clear();
     rt.Frame(kFrame);
     EXPECT_EQ(j, (Journal{"late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+Routine AddAfterAFrame(Object* o, Journal* journal) {
+    co_await NextFrame();
+    o->AddComponent<Recorder>(journal, "routine");
+}
+
+TEST(Lifecycle, ComponentAddedByARoutineStartsAndUpdatesBeforeItsFrameIsDrawn) {
+    Journal j;
+    Runtime rt;
+    Object* o = rt.scene().CreateObject("o");
+    rt.routines().Start(*o, AddAfterAFrame(o, &j));
+    rt.Frame(kFrame);  // the routine resumes after the Update pass
+    EXPECT_EQ(j, (Journal{"routine.Awake", "routine.OnEnable", "routine.Start", "routine.Update", "routine.LateUpdate"}))
+        << "what a routine builds is complete in the frame it appears";
+    j.clear();
+    rt.Frame(kFrame);
+    EXPECT_EQ(j, (Journal{"routine.FixedUpdate", "routine.Update", "routine.LateUpdate"})) << "started once, updated once a frame";
 }
 
 TEST(Lifecycle, InactiveObjectDefersAwakeAndSkipsUpdates) {

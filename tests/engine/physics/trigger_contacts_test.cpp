@@ -1,4 +1,7 @@
 // Trigger enter, stay and exit for every kind of pair, including those Box2D does not report itself.
+#include <array>
+#include <utility>
+
 #include "tests/engine/physics/physics_fixture.h"
 #include "tests/support/case_name.h"
 
@@ -64,14 +67,28 @@ INSTANTIATE_TEST_SUITE_P(
                       TriggerCase{"TriggerIntoTrigger", Side::Kinematic, true, Side::Kinematic, true}),
     testsupport::CaseName{});
 
-TEST_F(PhysicsTest, StaticTriggersWithoutBodiesNeverMeet) {
-    Object* a = Make("A", {0, 0});
-    Box(a, {1, 1}, true);
-    auto* log = a->AddComponent<ContactLog>();
-    Object* b = Make("B", {0.2f, 0});
-    Box(b, {1, 1}, false);
-    Step(3);
+TEST_F(PhysicsTest, AnEdgeWithoutABodyCrossingAStillTriggerEntersAndExitsOnce) {
+    // An arm is an edge redrawn every frame on no body of its own; spikes stand still on none either.
+    Object* spikes = Make("Spikes", {0, 0});
+    Box(spikes, {1, 1}, true);
+    auto* log = spikes->AddComponent<ContactLog>();
+    Object* arm = Make("Arm", {0, 0});
+    auto* edge = arm->AddComponent<EdgeCollider2D>();
+    auto draw = [&](float y) {
+        const std::array<Vec2, 2> points{Vec2{-2, y}, Vec2{2, y}};
+        edge->SetPoints(points);
+    };
+    draw(3);
+    Step(2);
     EXPECT_TRUE(log->lines.empty());
+    for (float y : {2.0f, 1.0f, 0.2f, 0.1f, 0.0f}) {
+        draw(y);
+        Step();
+    }
+    EXPECT_EQ(log->lines, Lines({"enter Arm"}));
+    draw(-3);
+    Step(2);
+    EXPECT_EQ(log->lines, Lines({"enter Arm", "exit Arm"}));
 }
 
 TEST_F(PhysicsTest, SwitchingBodyTypeInsideATriggerReportsNothingNew) {
@@ -126,6 +143,33 @@ TEST_F(PhysicsTest, DisablingATriggerSendsExitToTheOtherSide) {
     trigger->SetEnabled(true);
     Step();
     EXPECT_EQ(handLog->lines, Lines({"enter Item", "exit Item", "enter Item"}));
+}
+
+/// Switches its own trigger off on the first toucher, as a trap does when it strikes.
+class DisarmOnEnter : public Component {
+    ENGINE_COMPONENT(DisarmOnEnter)
+    std::vector<std::string> heard;
+    void OnTriggerEnter2D(Collider2D& other) override {
+        heard.push_back(other.object().name());
+        object().GetComponent<Collider2D>()->SetEnabled(false);
+    }
+};
+
+TEST_F(PhysicsTest, ATriggerThatSwitchesItselfOffStillHearsTheRestOfThatStep) {
+    Object* trap = Make("Trap", {5, 0});
+    Box(trap, {2, 2}, true);
+    auto* disarm = trap->AddComponent<DisarmOnEnter>();
+    for (auto [name, y] : {std::pair{"Head", 0.4f}, std::pair{"Foot", -0.4f}}) {
+        Object* part = Make(name, {0, y});
+        Body(part, RigidbodyType2D::Kinematic);
+        Circle(part, 0.3f);
+    }
+    Step();
+    trap->transform().SetPosition({0, 0, 0});  // both parts inside after one step
+    Step();
+    EXPECT_EQ(disarm->heard.size(), 2u) << "both contacts of the step are heard";
+    Step(3);
+    EXPECT_EQ(disarm->heard.size(), 2u) << "nothing after the step it went off";
 }
 
 }  // namespace

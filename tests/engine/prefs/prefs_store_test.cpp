@@ -225,12 +225,6 @@ TEST(PrefsStoreFile, BadFileIsMovedAsideAndAFreshStoreIsUsed) {
              WriteFile(f, std::string(5000, '\x5a'));
              WriteFile(f.string() + "-wal", "stale log");
          }},
-        {"another program's database", [](const fs::path& f) { RunSql(f, "CREATE TABLE scores(n INTEGER)"); }},
-        {"prefs table of the wrong shape",
-         [](const fs::path& f) {
-             RunSql(f, "PRAGMA application_id=" + std::to_string(prefs_detail::kApplicationId) +
-                           "; PRAGMA user_version=1; CREATE TABLE prefs(k TEXT, v)");
-         }},
         {"truncated store",
          [](const fs::path& f) {
              FillStore(f);
@@ -272,6 +266,87 @@ TEST(PrefsStoreFile, BadFileIsMovedAsideAndAFreshStoreIsUsed) {
     }
 }
 
+// Files SQLite reads without complaint, or cannot open at all, are somebody's data: never moved.
+TEST(PrefsStoreFile, AStoreThatIsNotDamagedIsNeverMovedAside) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::string error;
+    } cases[] = {
+        {"another program's database", [](const fs::path& f) { RunSql(f, "CREATE TABLE scores(n INTEGER)"); },
+         "(a database of another program); left it as it is"},
+        {"prefs table of the wrong shape",
+         [](const fs::path& f) {
+             RunSql(f, "PRAGMA application_id=" + std::to_string(prefs_detail::kApplicationId) +
+                           "; PRAGMA user_version=1; CREATE TABLE prefs(k TEXT, v)");
+         },
+         "(the prefs table is missing or has the wrong columns); left it as it is"},
+        {"a folder in its place", [](const fs::path& f) { fs::create_directory(f); },
+         "(Is a directory); left it as it is"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir tmp;
+        const fs::path file = tmp.path() / "prefs.sqlite";
+        c.make(file);
+        const std::string original = fs::is_regular_file(file) ? ReadFile(file) : "";
+        testsupport::ScopedLogCapture log;
+        auto store = PrefsStore::Open(tmp.path().string());
+        EXPECT_TRUE(store->IsInMemory());
+        EXPECT_TRUE(store->SetInt("coins", 1));
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_NE(log.Errors()[0].find(file.string()), std::string::npos) << log.Errors()[0];
+        EXPECT_NE(log.Errors()[0].find(c.error), std::string::npos) << log.Errors()[0];
+        EXPECT_TRUE(AsideFiles(tmp.path()).empty());
+        if (!original.empty()) {
+            EXPECT_EQ(ReadFile(file), original);
+        }
+    }
+}
+
+TEST(PrefsStoreFile, AStoreOfALaterVersionIsReadAndLeftUnchanged) {
+    testsupport::TempDir tmp;
+    const fs::path file = tmp.path() / "prefs.sqlite";
+    PrefsStore::Open(tmp.path().string())->SetInt("coins", 5);
+    RunSql(file, "PRAGMA user_version=2; ALTER TABLE prefs ADD COLUMN note DEFAULT ''");
+    const std::string original = ReadFile(file);
+
+    testsupport::ScopedLogCapture log;
+    {
+        auto store = PrefsStore::Open(tmp.path().string());
+        EXPECT_EQ(store->GetInt("coins", 0), 5);
+        EXPECT_TRUE(store->SetInt("coins", 6));
+        EXPECT_EQ(store->GetInt("coins", 0), 6);
+    }
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_TRUE(log.Contains("newer version of the game (layout version 2, this one reads 1); it is read, not changed"));
+    EXPECT_EQ(ReadFile(file), original);
+    EXPECT_TRUE(AsideFiles(tmp.path()).empty());
+}
+
+TEST(PrefsStoreFile, ALookAtTheStoreCreatesAndChangesNothing) {
+    testsupport::TempDir tmp;
+    std::string error;
+    EXPECT_TRUE(PrefsStore::OpenForReading((tmp.path() / "missing").string(), error));
+    EXPECT_FALSE(fs::exists(tmp.path() / "missing"));
+
+    WriteFile(tmp.path() / "prefs.sqlite", std::string(5000, '\x5a'));
+    EXPECT_FALSE(PrefsStore::OpenForReading(tmp.path().string(), error));
+    EXPECT_NE(error.find("file is not a database"), std::string::npos) << error;
+    EXPECT_TRUE(AsideFiles(tmp.path()).empty());
+
+    fs::remove(tmp.path() / "prefs.sqlite");
+    PrefsStore::Open(tmp.path().string())->SetInt("coins", 4);
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(tmp.path())) files.push_back(e.path());
+    auto store = PrefsStore::OpenForReading(tmp.path().string(), error);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("coins", 0), 4);
+    std::vector<fs::path> after;
+    for (const auto& e : fs::directory_iterator(tmp.path())) after.push_back(e.path());
+    EXPECT_EQ(after, files) << "no log or lock file beside the store";
+}
+
 TEST(PrefsStoreFile, FileLockedByAnotherProcessIsLeftAlone) {
     testsupport::TempDir tmp;
     const fs::path file = tmp.path() / "prefs.sqlite";
@@ -289,6 +364,32 @@ TEST(PrefsStoreFile, FileLockedByAnotherProcessIsLeftAlone) {
     EXPECT_EQ(log.Errors().size(), 1u);
     EXPECT_TRUE(AsideFiles(tmp.path()).empty());
     EXPECT_EQ(PrefsStore::Open(tmp.path().string())->GetInt("coins", 0), 8);
+}
+
+// Another connection's writes stand in for looking under the store: once read, a key is answered from
+// memory; a write that fails must not leave the value it tried to store behind in memory.
+TEST(PrefsStoreFile, ReadsComeFromMemoryAndAFailedWriteIsNotRemembered) {
+    testsupport::TempDir tmp;
+    const fs::path file = tmp.path() / "prefs.sqlite";
+    auto store = PrefsStore::Open(tmp.path().string());
+    ASSERT_TRUE(store->SetInt("coins", 7));
+    EXPECT_EQ(store->GetInt("coins", 0), 7);
+    RunSql(file, "UPDATE prefs SET value=8 WHERE key='coins'");
+    EXPECT_EQ(store->GetInt("coins", 0), 7) << "read from memory";
+    ASSERT_TRUE(store->SetInt("coins", 9));
+    EXPECT_EQ(store->GetInt("coins", 0), 9) << "a write replaces what memory holds";
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        testsupport::ScopedLogCapture log;
+        EXPECT_FALSE(store->SetInt("coins", 10));
+        EXPECT_EQ(log.Errors().size(), 1u);
+    }
+    EXPECT_EQ(store->GetInt("coins", 0), 9) << "the failed write left the stored value";
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
 }
 
 TEST(PrefsStoreFile, UnusableFolderFallsBackToMemory) {
