@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RewardedCase{"NoReward", true, false, RewardTiming::None, Leave::Close, {false}},
                       RewardedCase{"Skipped", true, false, RewardTiming::BeforeClose, Leave::Skip, {false}},
                       RewardedCase{"ShowFails", true, true, RewardTiming::BeforeClose, Leave::Close, {false}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 using RewardedButtonsTest = AdsFixture;
 
