@@ -15,6 +15,7 @@
 #include "sdk/mediation/mediation_manager.h"
 #include "sdk/mediation/rewarded.h"
 #include "services/ad_stand_ins.h"
+#include "services/services.h"
 
 namespace {
 MediationAdFront g_front;
@@ -31,11 +32,14 @@ engine::Object* BuildAds(engine::Scene& scene) {
     mediation->AddComponent<QuillorySDK::Interstitials>();
     mediation->AddComponent<QuillorySDK::Rewarded>();
     mediation->AddComponent<QuillorySDK::Banner>();
-    mediation->AddComponent<QuillorySDK::MediationManager>();
+    const services::ServicesSettings& settings = services::Services::Get().settings();
+    mediation->AddComponent<QuillorySDK::MediationManager>()->APP_KEY = settings.mediation.appKey;
+    auto* collapsible = scene.CreateObject("CollapsibleBanner", root)->AddComponent<CollapsibleBanner>();
+    collapsible->ANDROID_AD_UNIT_ID = settings.network2.collapsibleUnit;
     // Docked at the bottom like the mediation banner, so the HUD's top row stays free.
-    scene.CreateObject("CollapsibleBanner", root)->AddComponent<CollapsibleBanner>()->_bannerPosition =
-        BANNER_POSITION::BOTTOM;
-    scene.CreateObject("AppOpenAdManager", root)->AddComponent<AppOpenAdManager>();
+    collapsible->_bannerPosition = BANNER_POSITION::BOTTOM;
+    auto* appOpen = scene.CreateObject("AppOpenAdManager", root)->AddComponent<AppOpenAdManager>();
+    appOpen->AndroidUnitID = appOpen->IOSUnitID = settings.network2.appOpenUnit;
     scene.CreateObject("ConsentManager", root)->AddComponent<ConsentManager>();
     return root;
 }

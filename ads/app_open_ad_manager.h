@@ -14,8 +14,9 @@ class AppOpenAdManager : public Singleton<AppOpenAdManager> {
 
     /// The network's published test app-open unit, used when the platform's unit id is empty.
     std::string _testUnitId = "network2-test-app-open";
-    std::string AndroidUnitID = "handhold-app-open";
-    std::string IOSUnitID = "handhold-app-open-ios";
+    /// The platforms' app-open units; set from the services settings when the scene is built.
+    std::string AndroidUnitID;
+    std::string IOSUnitID;
     /// When the loaded ad stops being usable, seconds since 1970 (local); 0 before any load.
     double _expireTime = 0;
     std::shared_ptr<services::Network2AppOpenAd> _appOpenAd;

@@ -17,8 +17,8 @@ enum class BANNER_TYPE { NORMAL = 0, COLLAPSIBLE = 1 };
 class CollapsibleBanner : public QuillorySDK::QX_Singleton<CollapsibleBanner> {
     ENGINE_COMPONENT(CollapsibleBanner)
 
-    /// The banner unit with the second network.
-    std::string ANDROID_AD_UNIT_ID = "handhold-collapsible-banner";
+    /// The banner unit with the second network; set from the services settings when the scene is built.
+    std::string ANDROID_AD_UNIT_ID;
     /// Use the network's published test unit instead.
     bool IsDebug = false;
     BANNER_POSITION _bannerPosition = BANNER_POSITION::TOP;

@@ -1,5 +1,7 @@
 #include "app/game_session.h"
 
+#include <filesystem>
+
 #include "app/engine_systems.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
@@ -7,11 +9,13 @@
 #include "engine/prefs/prefs.h"
 #include "engine/register_engine_components.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_render_pass.h"
 #include "game/game_manager.h"
 #include "game/level_dump.h"
 #include "game/register_game_components.h"
+#include "picture_code_version.h"
 #include "services/services.h"
 #include "ui/view_controller.h"
 
@@ -44,6 +48,12 @@ GameSession::GameSession(GameSessionDef def) : def_(std::move(def)) {
     engine::Platform::Configure({def_.headless, def_.seed});
     engine::Prefs::Install(def_.dataDir.empty() ? engine::PrefsStore::OpenInMemory()
                                                 : engine::PrefsStore::Open(def_.dataDir));
+    // Pictures are painted when first drawn; a windowed game paints the next ones ahead on a worker.
+    engine::PictureCacheDef pictures;
+    if (!def_.dataDir.empty()) pictures.folder = std::filesystem::path(def_.dataDir) / "pictures";
+    pictures.codeVersion = kPictureCodeVersion;
+    pictures.ahead = !def_.headless;
+    engine::PictureCache::Configure(std::move(pictures));
     services::ServicesDef servicesDef;
     servicesDef.settings = def_.services;
     servicesDef.waitForWork = def_.headless;  // headless runs repeat exactly
@@ -75,6 +85,7 @@ GameSession::~GameSession() {
     uiPass_.reset();
     runtime_.reset();
     services::Services::Reset();  // lets the worker finish its writes
+    engine::PictureCache::Reset();  // the pictures painted are written
     engine::Prefs::Reset();
     ResetMainSceneReferences();
     engine::Log::DisableAllTraces();

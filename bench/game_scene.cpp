@@ -7,9 +7,10 @@
 
 namespace bench {
 
-GameScene::GameScene() {
+GameScene::GameScene(bool ads) {
     app::GameSessionDef def;
     def.scene.loadSounds = false;
+    def.scene.ads = ads;
     session_ = std::make_unique<app::GameSession>(std::move(def));
     Frames(1);
 }

@@ -18,8 +18,9 @@ namespace bench {
 
 class GameScene {
 public:
-    /// Builds the main scene and runs its first frame. Logging to standard output is off meanwhile.
-    GameScene();
+    /// Builds the main scene (with the ads and their stand-ins when `ads`) and runs its first frame.
+    /// Logging to standard output is off meanwhile.
+    explicit GameScene(bool ads = false);
     ~GameScene();
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;

@@ -8,6 +8,8 @@
 
 #include "bench/alloc_counter.h"
 #include "bench/game_scene.h"
+#include "bench/world_copy.h"
+#include "engine/physics/physics_world.h"
 #include "character/hand_controller.h"
 #include "character/player_controller.h"
 #include "engine/assets/resources.h"
@@ -41,18 +43,18 @@ void LoadLevel(benchmark::State& state, bool fromFile) {
 }
 
 void BM_LoadLevel(benchmark::State& state) { LoadLevel(state, false); }
-BENCHMARK(BM_LoadLevel)->Arg(1)->Arg(5)->Arg(9)->Arg(14)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadLevel)->Arg(1)->Arg(5)->Arg(9)->Arg(14)->Arg(15)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadLevelFromFile(benchmark::State& state) { LoadLevel(state, true); }
 BENCHMARK(BM_LoadLevelFromFile)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 /// One whole headless frame of a level (input, physics, game logic, late pinning of the hands; no
 /// rendering) while the left hand is dragged to and fro within reach of the right one: level 5's
-/// plain nodes, level 9's moving platform, level 14's floating gems.
+/// plain nodes, level 9's moving platform, level 14's floating gems, level 15's saw, rock and star.
 void BM_GameFrame(benchmark::State& state, int number) {
     bench::GameScene game;
     game.Open(number);
-    game.Frames(120);  // the character settles into its hanging pose
+    game.Frames(240);  // the character settles into its hanging pose, a falling rock comes to rest
     const HandController* left = game.controller().GetCurrentLevel()->GetPlayerController()->GetLeftHandController();
     const engine::Vec2 start = left->transform().position().xy();
     game.Down(start);
@@ -73,6 +75,34 @@ double Fastest(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_
 BENCHMARK_CAPTURE(BM_GameFrame, Level5, 5)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 BENCHMARK_CAPTURE(BM_GameFrame, Level9, 9)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 BENCHMARK_CAPTURE(BM_GameFrame, Level14, 14)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+// The busiest level: a saw going to and fro, a rock at rest, a floating star, spikes and the sign.
+BENCHMARK_CAPTURE(BM_GameFrame, Level15, 15)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+
+/// Box2D alone stepping a copy of level 15's bodies as they are after the same start (the hanging
+/// character, its hands moving, the saw's and the star's colliders, the rock, the level's solids):
+/// what BM_GameFrame/Level15 is measured against.
+void BM_PhysicsStepBareLevel15(benchmark::State& state) {
+    bench::GameScene game;
+    game.Open(15);
+    game.Frames(240);
+    const HandController* left = game.controller().GetCurrentLevel()->GetPlayerController()->GetLeftHandController();
+    game.Down(left->transform().position().xy());
+    game.Frames(2);
+    const engine::PhysicsWorld* physics = engine::Physics();
+    bench::WorldCopy copy = bench::CopyWorld(const_cast<engine::PhysicsWorld*>(physics)->world());
+    const engine::PhysicsWorldDef def;
+    int step = 0;
+    for (auto _ : state) {
+        // The kinematic bodies (hands, drag points, nodes) swing to and fro as a dragged hand does.
+        const float t = static_cast<float>(step++) / 60.0f;
+        const b2Vec2 v{1.2f * 1.7f * std::cos(t * 1.7f), -1.3f * std::sin(t * 1.3f)};
+        for (b2Body* k : copy.kinematic) k->SetLinearVelocity(v);
+        copy.world->Step(1.0f / 60.0f, def.velocityIterations, def.positionIterations);
+    }
+    state.counters["bodies"] = copy.world->GetBodyCount();
+    state.counters["joints"] = copy.world->GetJointCount();
+}
+BENCHMARK(BM_PhysicsStepBareLevel15)->Name("BM_PhysicsStep/BareBox2D_Level15")->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 /// Painting one backdrop, paid once per run the first time a level shows it.
 void BM_PaintBackdrop(benchmark::State& state) {

@@ -19,7 +19,10 @@
 namespace {
 
 void BM_PaintUiArt(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(ui_art::UiArt::Paint());
+    const auto sprites = ui_art::UiArt::Make().All();
+    for (auto _ : state) {
+        for (const auto& sprite : sprites) benchmark::DoNotOptimize(sprite->texture->recipe()->paint());
+    }
 }
 BENCHMARK(BM_PaintUiArt)->Unit(benchmark::kMillisecond);
 

@@ -41,7 +41,8 @@ void BM_AnalyticsEventSent(benchmark::State& state) {
     std::filesystem::remove_all(dir);
     engine::Log::SetStdout(true);
 }
-BENCHMARK(BM_AnalyticsEventSent);
+// Bounded, so the worker's queue of writes stays a realistic size.
+BENCHMARK(BM_AnalyticsEventSent)->Iterations(20000);
 
 /// A gameplay frame of level 1 once the services have started, with an attribution event every frame.
 void BM_GameFrameWithServices(benchmark::State& state) {

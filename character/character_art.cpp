@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/material.h"
+#include "engine/render/picture_recipe.h"
 #include "engine/render/raster.h"
 #include "engine/render/resource_library.h"
 #include "engine/render/sprite.h"
@@ -42,9 +43,10 @@ constexpr Color kShadow = Color::Hex(0x1A1B2E, 0.28f);
 
 Paint Solid(Color c) { return Paint::Solid(c); }
 
-void Register(const std::string& name, const Raster& r, Vec2 pivot = {0.5f, 0.5f},
+/// Registers the sprite `name` of a `w` × `h` picture that `paint` makes when it is first drawn.
+void Register(const std::string& name, int w, int h, std::function<Raster()> paint, Vec2 pivot = {0.5f, 0.5f},
               float pixelsPerUnit = kCharacterPixelsPerUnit) {
-    auto texture = engine::Texture::FromRaster(r, name);
+    auto texture = engine::Texture::FromRecipe(engine::MakeRecipe(name, w, h, std::move(paint)));
     engine::ResourceLibrary<engine::Texture>::Register(name, texture);
     engine::ResourceLibrary<engine::Sprite>::Register(name,
                                                       engine::Sprite::Create(texture, pivot, pixelsPerUnit, {}, name));
@@ -66,14 +68,14 @@ constexpr float kHeadRadius = 58;
 /// The head is drawn big for charm: 150 px make 0.94 world units.
 constexpr float kHeadPixelsPerUnit = 160;
 
-void PaintHead() {
+Raster PaintHead() {
     Raster shape(kHeadSize, kHeadSize);
     shape.FillCircle(kHeadCentre, kHeadRadius,
                      Paint::Radial({62, 56}, 78, kSkinLight, kSkin));
     shape.StrokeCircle(kHeadCentre, kHeadRadius, 6, Solid(kInk));
     // A little shine on the crown.
     shape.DrawLine({52, 36}, {62, 31}, 6, Solid(kWhite.WithAlpha(0.9f)));
-    Register("Character/Head", WithShadow(shape, {0, 4}, 4), {0.5f, 0.5f}, kHeadPixelsPerUnit);
+    return WithShadow(shape, {0, 4}, 4);
 }
 
 /// Eye positions shared by every face.
@@ -152,10 +154,12 @@ void Teeth(Raster& r) {
     r.DrawLine({75, 95}, {75, 107}, 2.5f, Solid(kInk));
 }
 
-void Face(const std::string& name, const std::function<void(Raster&)>& paint) {
-    Raster r(kHeadSize, kHeadSize);
-    paint(r);
-    Register("Character/Face_" + name, r, {0.5f, 0.5f}, kHeadPixelsPerUnit);
+void Face(const std::string& name, void (*paint)(Raster&)) {
+    Register("Character/Face_" + name, kHeadSize, kHeadSize, [paint] {
+        Raster r(kHeadSize, kHeadSize);
+        paint(r);
+        return r;
+    }, {0.5f, 0.5f}, kHeadPixelsPerUnit);
 }
 
 void PaintFaces() {
@@ -207,7 +211,7 @@ void PaintFaces() {
 
 // --- body and limbs ------------------------------------------------------------------------------
 
-void PaintBody() {
+Raster PaintTorso() {
     // Torso: a rounded shirt, 0.42 × 0.9 units, centred on its object.
     Raster shape(92, 190);
     shape.FillRoundRect(8, 6, 76, 178, 34, Paint::Linear({0, 6}, kShirt, {0, 184}, kShirtDark));
@@ -216,28 +220,40 @@ void PaintBody() {
     const std::array<Vec2, 3> collar{Vec2{32, 10}, Vec2{46, 26}, Vec2{60, 10}};
     shape.DrawPolyline(collar, 5, Solid(kInk));
     shape.FillRect(10, 96, 72, 14, Solid(kWhite.WithAlpha(0.85f)));
-    Register("Character/Body", WithShadow(shape, {0, 4}, 4));
+    return WithShadow(shape, {0, 4}, 4);
+}
 
-    // Legs: trousers, hip or knee at the top (the joint sits on the object's origin).
+/// Legs: trousers, hip or knee at the top (the joint sits on the object's origin).
+Raster PaintLeg() {
     Raster leg(46, 128);
     leg.DrawLine({23, 18}, {23, 110}, 30, Solid(kInk));
     leg.DrawLine({23, 18}, {23, 110}, 21, Paint::Linear({10, 0}, kDenimLight, {36, 0}, kDenim));
     leg.DrawLine({17, 26}, {17, 102}, 4, Solid(kWhite.WithAlpha(0.35f)));
-    Register("Character/Leg", leg, {0.5f, 1.0f - 18.0f / 128.0f});
+    return leg;
+}
 
-    // Feet: sneakers pointing away from the body, ankle on the object's origin.
+/// Feet: sneakers pointing away from the body, ankle on the object's origin.
+constexpr float kFootWidth = 96;
+Raster PaintFoot(bool left) {
+    constexpr float w = kFootWidth;
+    auto x = [left](float px) { return left ? w - px : px; };
+    auto box = [&](float px, float width) { return left ? w - px - width : px; };
+    Raster foot(96, 60);
+    foot.FillRoundRect(box(10, 78), 16, 78, 34, 16, Solid(kShoe));
+    foot.FillRoundRect(box(10, 80), 40, 80, 12, 6, Solid(kWhite));
+    foot.StrokeRoundRect(box(10, 80), 16, 80, 36, 16, 4.5f, Solid(kInk));
+    foot.DrawLine({x(40), 22}, {x(50), 32}, 3.5f, Solid(kWhite));
+    foot.DrawLine({x(50), 22}, {x(60), 32}, 3.5f, Solid(kWhite));
+    return foot;
+}
+
+void PaintBody() {
+    Register("Character/Body", 92, 190, PaintTorso);
+    Register("Character/Leg", 46, 128, PaintLeg, {0.5f, 1.0f - 18.0f / 128.0f});
     for (bool left : {false, true}) {
-        constexpr float w = 96;
-        auto x = [left](float px) { return left ? w - px : px; };
-        auto box = [&](float px, float width) { return left ? w - px - width : px; };
-        Raster foot(96, 60);
-        foot.FillRoundRect(box(10, 78), 16, 78, 34, 16, Solid(kShoe));
-        foot.FillRoundRect(box(10, 80), 40, 80, 12, 6, Solid(kWhite));
-        foot.StrokeRoundRect(box(10, 80), 16, 80, 36, 16, 4.5f, Solid(kInk));
-        foot.DrawLine({x(40), 22}, {x(50), 32}, 3.5f, Solid(kWhite));
-        foot.DrawLine({x(50), 22}, {x(60), 32}, 3.5f, Solid(kWhite));
-        const float pivotX = left ? 1.0f - 24.0f / w : 24.0f / w;
-        Register(left ? "Character/FootLeft" : "Character/Foot", foot, {pivotX, 1.0f - 20.0f / 60.0f});
+        const float pivotX = left ? 1.0f - 24.0f / kFootWidth : 24.0f / kFootWidth;
+        Register(left ? "Character/FootLeft" : "Character/Foot", 96, 60, [left] { return PaintFoot(left); },
+                 {pivotX, 1.0f - 20.0f / 60.0f});
     }
 }
 
@@ -258,20 +274,23 @@ Raster Mitten(Color fill, Color rim, Color outline) {
 }
 
 void PaintHands() {
-    Register("Character/Hand_Normal", WithShadow(Mitten(kWhite, Color::Hex(0xE6E9F0), kInk), {0, 3}, 3));
-
-    Raster glow(84, 84);
-    glow.FillCircle({42, 42}, 34, Solid(Color::Hex(0xFFE066, 0.9f)));
-    glow.Blur(6);
-    glow.DrawImage(Mitten(Color::Hex(0xFFFBE6), Color::Hex(0xFFE9A8), kInk), 0, 0);
-    Register("Character/Hand_Active", glow);
-
-    Raster hit = Mitten(Color::Hex(0xFF8A80), Color::Hex(0xE0483E), Color::Hex(0x6B1A16));
-    // A little impact star.
-    const std::array<Vec2, 8> star{Vec2{66, 8}, Vec2{70, 17}, Vec2{80, 16}, Vec2{73, 23},
-                                   Vec2{78, 32}, Vec2{68, 27}, Vec2{60, 33}, Vec2{62, 22}};
-    hit.FillPolygon(star, Solid(Color::Hex(0xFFE14D)));
-    Register("Character/Hand_Hit", WithShadow(hit, {0, 3}, 3));
+    Register("Character/Hand_Normal", 84, 84,
+             [] { return WithShadow(Mitten(kWhite, Color::Hex(0xE6E9F0), kInk), {0, 3}, 3); });
+    Register("Character/Hand_Active", 84, 84, [] {
+        Raster glow(84, 84);
+        glow.FillCircle({42, 42}, 34, Solid(Color::Hex(0xFFE066, 0.9f)));
+        glow.Blur(6);
+        glow.DrawImage(Mitten(Color::Hex(0xFFFBE6), Color::Hex(0xFFE9A8), kInk), 0, 0);
+        return glow;
+    });
+    Register("Character/Hand_Hit", 84, 84, [] {
+        Raster hit = Mitten(Color::Hex(0xFF8A80), Color::Hex(0xE0483E), Color::Hex(0x6B1A16));
+        // A little impact star.
+        const std::array<Vec2, 8> star{Vec2{66, 8}, Vec2{70, 17}, Vec2{80, 16}, Vec2{73, 23},
+                                       Vec2{78, 32}, Vec2{68, 27}, Vec2{60, 33}, Vec2{62, 22}};
+        hit.FillPolygon(star, Solid(Color::Hex(0xFFE14D)));
+        return WithShadow(hit, {0, 3}, 3);
+    });
 }
 
 void RegisterArmMaterials() {
@@ -285,16 +304,21 @@ void RegisterArmMaterials() {
 
 // --- grab nodes ----------------------------------------------------------------------------------
 
-void PaintNodes() {
-    constexpr Vec2 c{60, 60};
-    // The bolt every node shows, held or not.
+constexpr Vec2 kNodeCentre{60, 60};
+
+/// The bolt every node shows, held or not.
+Raster NodeBase() {
+    constexpr Vec2 c = kNodeCentre;
     Raster base(120, 120);
     base.FillCircle(c, 22, Paint::Radial({54, 52}, 28, kSteel, kSteelDark));
     base.StrokeCircle(c, 22, 4.5f, Solid(kSteelInk));
     base.FillCircle(c, 7, Solid(kSteelInk));
     base.FillCircle(c + Vec2{-2, -2}, 2.5f, Solid(kWhite.WithAlpha(0.7f)));
-    Register("Node/Base", WithShadow(base, {0, 3}, 3));
+    return WithShadow(base, {0, 3}, 3);
+}
 
+Raster NodeFinishBase() {
+    constexpr Vec2 c = kNodeCentre;
     Raster finishBase(120, 120);
     finishBase.FillCircle(c, 22, Paint::Radial({54, 52}, 28, Color::Hex(0xC8F7CF), kGreenDark));
     finishBase.StrokeCircle(c, 22, 4.5f, Solid(Color::Hex(0x1D5E2B)));
@@ -305,36 +329,46 @@ void PaintNodes() {
         star[size_t(i)] = c + Vec2{std::cos(a) * rad, -std::sin(a) * rad};
     }
     finishBase.FillPolygon(star, Solid(kWhite));
-    Register("Node/FinishBase", WithShadow(finishBase, {0, 3}, 3));
+    return WithShadow(finishBase, {0, 3}, 3);
+}
 
-    // The ring shown while a node is free to grab.
+/// The ring shown while a node is free to grab.
+Raster NodeRing(Color fill, Color light, Color dark) {
+    constexpr Vec2 c = kNodeCentre;
     Raster ring(120, 120);
-    ring.StrokeCircle(c, 36, 8, Solid(kGold));
-    ring.StrokeCircle(c, 36, 2.5f, Solid(Color::Hex(0xFFF1B8)));
-    ring.StrokeCircle(c, 40.5f, 2, Solid(kGoldDark));
-    Register("Node/Free", ring);
+    ring.StrokeCircle(c, 36, 8, Solid(fill));
+    ring.StrokeCircle(c, 36, 2.5f, Solid(light));
+    ring.StrokeCircle(c, 40.5f, 2, Solid(dark));
+    return ring;
+}
 
-    Raster finishRing(120, 120);
-    finishRing.StrokeCircle(c, 36, 8, Solid(kGreen));
-    finishRing.StrokeCircle(c, 36, 2.5f, Solid(Color::Hex(0xD8FFDD)));
-    finishRing.StrokeCircle(c, 40.5f, 2, Solid(kGreenDark));
-    Register("Node/FinishFree", finishRing);
-
-    // The highlight of the drop target: a soft glowing halo.
+/// The highlight of the drop target: a soft glowing halo.
+Raster NodeFocus() {
     Raster focus(160, 160);
     focus.StrokeCircle({80, 80}, 50, 16, Solid(Color::Hex(0xFFF3A0, 0.85f)));
     focus.Blur(7);
     focus.StrokeCircle({80, 80}, 50, 4, Solid(kWhite.WithAlpha(0.95f)));
-    Register("Node/Focus", focus);
+    return focus;
+}
 
-    // A four-pointed spark for the landing burst.
+/// A four-pointed spark for the landing burst.
+Raster NodeSpark() {
     Raster spark(48, 48);
     spark.FillCircle({24, 24}, 9, Solid(kWhite.WithAlpha(0.6f)));
     spark.Blur(4);
     const std::array<Vec2, 8> points{Vec2{24, 2}, Vec2{28, 20}, Vec2{46, 24}, Vec2{28, 28},
                                      Vec2{24, 46}, Vec2{20, 28}, Vec2{2, 24}, Vec2{20, 20}};
     spark.FillPolygon(points, Solid(kWhite));
-    Register("Node/Spark", spark);
+    return spark;
+}
+
+void PaintNodes() {
+    Register("Node/Base", 120, 120, NodeBase);
+    Register("Node/FinishBase", 120, 120, NodeFinishBase);
+    Register("Node/Free", 120, 120, [] { return NodeRing(kGold, Color::Hex(0xFFF1B8), kGoldDark); });
+    Register("Node/FinishFree", 120, 120, [] { return NodeRing(kGreen, Color::Hex(0xD8FFDD), kGreenDark); });
+    Register("Node/Focus", 160, 160, NodeFocus);
+    Register("Node/Spark", 48, 48, NodeSpark);
 }
 
 }  // namespace
@@ -343,7 +377,7 @@ void BakeCharacterArt() {
     static bool baked = false;
     if (baked && engine::ResourceLibrary<engine::Sprite>::Find("Character/Head")) return;
     baked = true;
-    PaintHead();
+    Register("Character/Head", kHeadSize, kHeadSize, PaintHead, {0.5f, 0.5f}, kHeadPixelsPerUnit);
     PaintFaces();
     PaintBody();
     PaintHands();

@@ -1,8 +1,9 @@
-// The character's and the grab nodes' pictures, painted at load: the stick figure's head, faces,
-// body and limbs, the hand looks, the arm materials, the node looks and the landing spark.
+// The character's and the grab nodes' pictures, registered at load and painted when first drawn: the
+// stick figure's head, faces, body and limbs, the hand looks, the arm materials, the node looks and
+// the landing spark.
 #pragma once
 
-/// Paints every picture once and registers it by name ("Character/Head", "Node/Free", ...) in the
+/// Registers every picture once, unpainted, by name ("Character/Head", "Node/Free", ...) in the
 /// render resource libraries, where the prefabs' sprite and material fields find them. Call at
 /// start-up, before the character's prefab is instantiated; a second call does nothing.
 void BakeCharacterArt();

@@ -10,6 +10,10 @@
 
 std::string LoadLevel::LevelResourcePath(int32_t level) { return "Levels/Level" + std::to_string(level); }
 
+std::string LoadLevel::FailureLine(int32_t level) {
+    return "Level " + std::to_string(level) + " could not be loaded (" + LevelResourcePath(level) + ")";
+}
+
 Level* LoadLevel::Load(int32_t level) {
     const std::string path = LevelResourcePath(level);
     engine::TemplateResult asset = engine::LoadTemplate(path);
@@ -21,7 +25,7 @@ Level* LoadLevel::Load(int32_t level) {
         }
     }
     if (!asset.root || problems > 0) {
-        engine::Log::Error("Level " + std::to_string(level) + " could not be loaded (" + path + ")");
+        engine::Log::Error(FailureLine(level));
         return nullptr;
     }
     engine::Object* copy = object().scene()->Instantiate(*asset.root, asset.root->transform().localPosition());

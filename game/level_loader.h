@@ -14,6 +14,8 @@ class LoadLevel : public engine::Component {
 
     /// The resource path of a level: "Levels/Level" followed by `level` in plain decimal.
     static std::string LevelResourcePath(int32_t level);
+    /// The closing line Load logs when level `level` cannot be loaded.
+    static std::string FailureLine(int32_t level);
 
     /// A new copy of level `level` at the scene's root, returned as its Level component. Null, with
     /// every problem logged as "<file>: <object path>: <field>: <what is wrong>" and a closing line

@@ -10,6 +10,7 @@
 #include "game/check_win.h"
 #include "game/level.h"
 #include "game/level_validation_elements.h"
+#include "game/level_validation_structure.h"
 #include "game/level_validation_traps.h"
 #include "game/scenery_art.h"
 #include "game/scenery_sprite.h"
@@ -103,6 +104,7 @@ std::vector<std::string> CheckLevelContent(const engine::Object& root, std::stri
     };
     CheckLevelElements(root, *level, add);
     CheckLevelTraps(root, *level, add);
+    CheckLevelStructure(root, *level, add);
     const PlayerController* pc = level->GetPlayerController();
     if (!pc) {
         report.Add(root, "Level.playerController", "required, not set");

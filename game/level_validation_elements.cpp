@@ -1,5 +1,6 @@
 #include "game/level_validation_elements.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,25 @@ void CheckItems(const engine::Object& root, const Level& level, const ReportProb
                 if (name.empty() || !KnownSprite(name)) {
                     report(item->object(), Indexed("ItemDifferentGroup", "listSpActive", i), "no picture named \"" + name + "\"");
                 }
+            }
+        }
+    }
+    // A piece answers to one group only: listed twice, one group would wait for it forever.
+    std::vector<const engine::Object*> pieces;
+    auto listedOnce = [&](const Item& group, const char* field, const engine::Object* piece) {
+        if (!piece) return;
+        if (std::find(pieces.begin(), pieces.end(), piece) != pieces.end()) {
+            report(group.object(), field, "piece " + piece->Path() + " is listed more than once");
+        }
+        pieces.push_back(piece);
+    };
+    for (const Item* item : items) {
+        if (const auto* same = dynamic_cast<const ItemSameGroup*>(item)) {
+            for (const auto& h : same->listItemHandlers) listedOnce(*item, "ItemSameGroup.listItemHandlers", h ? &h->object() : nullptr);
+        }
+        if (const auto* diff = dynamic_cast<const ItemDifferentGroup*>(item)) {
+            for (const auto& h : diff->listItemDifferentHandlers) {
+                listedOnce(*item, "ItemDifferentGroup.listItemDifferentHandlers", h ? &h->object() : nullptr);
             }
         }
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/render/picture_recipe.h"
 #include "engine/render/resource_library.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -65,10 +66,12 @@ std::span<const std::string_view> SceneryArtNames() { return kNames; }
 std::shared_ptr<engine::Sprite> FindOrPaintSprite(const std::string& key, float ppu, scenery::Picture (*paint)(float ppu)) {
     using Sprites = engine::ResourceLibrary<engine::Sprite>;
     if (auto kept = Sprites::Find(key)) return kept;
-    const scenery::Picture picture = paint(ppu);
-    auto texture = engine::Texture::FromRaster(picture.raster, key);
+    // Only the layout now; the pixels when the picture is first drawn.
+    const scenery::PictureLayout layout = scenery::MeasurePicture(paint, ppu);
+    auto texture = engine::Texture::FromRecipe(
+        engine::MakeRecipe(key, layout.width, layout.height, [paint, ppu] { return paint(ppu).raster; }));
     engine::ResourceLibrary<engine::Texture>::Register(key, texture);
-    auto sprite = engine::Sprite::Create(texture, picture.pivot, ppu, {}, key);
+    auto sprite = engine::Sprite::Create(texture, layout.pivot, ppu, {}, key);
     Sprites::Register(key, sprite);
     return sprite;
 }

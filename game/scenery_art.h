@@ -1,6 +1,6 @@
 // The levels' procedural scenery pictures (backdrops, the win crate, beams, ropes and their hooks,
-// wall plates, the hint's pointing hand): painted on the CPU the first time a level asks for one,
-// then kept for the whole run.
+// wall plates, the hint's pointing hand, items, switches, platforms): laid out the first time a level
+// asks for one, painted on the CPU when first drawn (or ahead of time), then kept for the whole run.
 #pragma once
 
 #include <memory>
@@ -20,13 +20,14 @@ struct Picture;
 /// 16 units of height, 60 pixels a unit.
 inline constexpr float kSceneryPixelsPerUnit = 60.0f;
 
-/// The picture named `name` (one of SceneryArtNames()), painted on the first request and then
-/// shared; it is also registered as "Scenery/<name>" in ResourceLibrary<Sprite>. Null for a name
+/// The picture named `name` (one of SceneryArtNames()), made on the first request (its pixels when
+/// first drawn) and then shared; it is also registered as "Scenery/<name>" in ResourceLibrary<Sprite>. Null for a name
 /// it does not know. Main thread only.
 std::shared_ptr<engine::Sprite> FindSceneryArt(std::string_view name);
 
-/// The sprite registered as `key`, or, the first time, `paint`'s picture at `ppu` pixels per world
-/// unit registered under `key` (texture and sprite) and kept for the whole run. Main thread only.
+/// The sprite registered as `key`, or, the first time, a sprite of `paint`'s picture at `ppu` pixels
+/// per world unit, laid out now and painted when first drawn, registered under `key` (texture and
+/// sprite) and kept for the whole run. `paint` may run on the picture worker. Main thread only.
 std::shared_ptr<engine::Sprite> FindOrPaintSprite(const std::string& key, float ppu, scenery::Picture (*paint)(float ppu));
 
 /// Every picture name FindSceneryArt knows: "Backdrop/Meadow", "Backdrop/Dusk", "Backdrop/Night",

@@ -7,10 +7,35 @@
 
 namespace scenery {
 
+namespace {
+
+/// Set while MeasurePicture runs a painter on this thread; painters may run on a worker too.
+thread_local bool measuring = false;
+thread_local int measuredWidth = 0, measuredHeight = 0;
+
+int Pixels(float units, float ppu) { return static_cast<int>(std::lround(units * ppu)); }
+
+}  // namespace
+
 Canvas::Canvas(Vec2 topLeft, Vec2 size, float ppu)
-    : raster_(static_cast<int>(std::lround(size.x * ppu)), static_cast<int>(std::lround(size.y * ppu))),
+    : raster_(measuring ? Raster() : Raster(Pixels(size.x, ppu), Pixels(size.y, ppu))),
       topLeft_(topLeft),
-      ppu_(ppu) {}
+      ppu_(ppu) {
+    if (measuring) {
+        measuredWidth = Pixels(size.x, ppu);
+        measuredHeight = Pixels(size.y, ppu);
+    }
+}
+
+Raster Canvas::Take() { return std::move(raster_); }
+
+PictureLayout MeasurePicture(Picture (*paint)(float ppu), float ppu) {
+    measuring = true;
+    measuredWidth = measuredHeight = 0;
+    const Picture picture = paint(ppu);
+    measuring = false;
+    return {measuredWidth, measuredHeight, picture.pivot};
+}
 
 void Canvas::Rect(Vec2 min, Vec2 max, const Paint& paint) { RoundRect(min, max, 0, paint); }
 

@@ -24,7 +24,8 @@ public:
     Canvas(Vec2 topLeft, Vec2 size, float ppu);
 
     Raster& raster() { return raster_; }
-    Raster Take() { return std::move(raster_); }
+    /// The picture; while measuring (see MeasurePicture), an empty raster, its size noted instead.
+    Raster Take();
     float ppu() const { return ppu_; }
     /// The pixel of a world point.
     Vec2 P(Vec2 world) const { return {(world.x - topLeft_.x) * ppu_, (topLeft_.y - world.y) * ppu_}; }
@@ -94,6 +95,15 @@ struct Picture {
     Raster raster;
     Vec2 pivot{0.5f, 0.5f};
 };
+
+/// A picture's size and pivot, learnt without painting it.
+struct PictureLayout {
+    int width = 0, height = 0;
+    Vec2 pivot{0.5f, 0.5f};
+};
+/// Runs `paint` with canvases that hold no pixels, so only the layout is worked out. Every painter
+/// returns its canvas's Take(); a painter that did not gives a 0 × 0 layout.
+PictureLayout MeasurePicture(Picture (*paint)(float ppu), float ppu);
 
 /// Backdrops are laid out on a frame of 15 × 25 units around the world origin, shown at
 /// kBackdropScale world units per frame unit: the frame's middle 12.15 × 21.6 is the camera's view

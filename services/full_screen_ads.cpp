@@ -35,6 +35,8 @@ double FullScreenAds::Elapsed() const { return current_ ? ServiceDispatcher::Now
 
 void FullScreenAds::Tick() {
     if (!current_) return;
+    // The ad stays in front: a window that got its focus back meanwhile loses it to the ad again.
+    if (engine::Runtime::HasCurrent() && engine::Runtime::Current().hasFocus()) SetAppFocus(false);
     const double left = current_->look.duration - Elapsed();
     if (AdOverlays* view = AdOverlays::Current()) {
         view->SetFullScreenTimeLeft(left);

@@ -88,7 +88,9 @@ ServiceStore::ServiceStore(const std::string& dataDir, ServiceDispatcher& dispat
         }
     }
     if (!db_) return;
+    // Analytics rows may lose the last moments to a power cut, but no write waits for the disk to sync.
     Exec("PRAGMA journal_mode=WAL");
+    Exec("PRAGMA synchronous=NORMAL");
     {
         Stmt add(db_, "INSERT INTO launches (unix_time) VALUES (?)");
         if (add) {

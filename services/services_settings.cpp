@@ -20,6 +20,7 @@ void ReadConsent(SettingsReader& r, ConsentSettings& s) {
 }
 
 void ReadMediation(SettingsReader& r, MediationSettings& s) {
+    r.Id("appKey", s.appKey);
     r.Seconds("startLatency", s.startLatency);
     r.Section("interstitial", [&](SettingsReader& i) {
         i.Bool("fill", s.interstitial.fill);
@@ -45,6 +46,8 @@ void ReadMediation(SettingsReader& r, MediationSettings& s) {
 }
 
 void ReadNetwork2(SettingsReader& r, Network2Settings& s) {
+    r.Id("appOpenUnit", s.appOpenUnit);
+    r.Id("collapsibleUnit", s.collapsibleUnit);
     r.Seconds("startLatency", s.startLatency);
     r.Section("appOpen", [&](SettingsReader& a) {
         a.Bool("fill", s.appOpen.fill);

@@ -53,6 +53,8 @@ struct BannerSettings {
 };
 
 struct MediationSettings {
+    /// The app's key with the mediation SDK.
+    std::string appKey = "handhold-local";
     double startLatency = 1;
     InterstitialSettings interstitial;
     RewardedSettings rewarded;
@@ -75,6 +77,9 @@ struct CollapsibleSettings {
 };
 
 struct Network2Settings {
+    /// The app-open ad unit and the collapsible banner unit with the second network.
+    std::string appOpenUnit = "handhold-app-open";
+    std::string collapsibleUnit = "handhold-collapsible-banner";
     double startLatency = 1;
     AppOpenSettings appOpen;
     CollapsibleSettings collapsible;

@@ -1,5 +1,8 @@
 #include "services/settings_reader.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <cmath>
 
 #include "engine/assets/json_values.h"
@@ -35,6 +38,17 @@ void SettingsReader::Bool(std::string_view key, bool& out) {
     if (!v) return;
     if (!v->is_boolean()) return Fail(key, "expected true or false, got " + Describe(*v));
     out = v->get<bool>();
+}
+
+void SettingsReader::Id(std::string_view key, std::string& out) {
+    const nlohmann::json* v = Find(key);
+    if (!v) return;
+    const bool ok = v->is_string() && !v->get_ref<const std::string&>().empty() &&
+                    v->get_ref<const std::string&>().size() <= 128 &&
+                    std::all_of(v->get_ref<const std::string&>().begin(), v->get_ref<const std::string&>().end(),
+                                [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_' || c == '.'; });
+    if (!ok) return Fail(key, "expected an id of 1 to 128 letters, digits, '-', '_' or '.', got " + Describe(*v));
+    out = v->get<std::string>();
 }
 
 void SettingsReader::Seconds(std::string_view key, double& out) {

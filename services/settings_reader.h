@@ -21,6 +21,8 @@ public:
     SettingsReader(const nlohmann::json& value, std::string path, std::string& error);
 
     void Bool(std::string_view key, bool& out);
+    /// An identifier (an app key, an ad unit): 1 to 128 letters, digits, '-', '_' or '.'.
+    void Id(std::string_view key, std::string& out);
     /// A number >= 0.
     void Seconds(std::string_view key, double& out);
     /// A whole number >= 0.

@@ -223,6 +223,11 @@ void JsonFieldReader::Visit(std::string_view name, RecordRef ref) {
     record.ReportUnknownFields();
 }
 
+void JsonFieldReader::Problem(std::string_view name, std::string_view what) {
+    std::string key = element_ ? elementKey_ : keyPrefix_ + std::string(name);
+    sink_.Error(prefix_ + key, what);
+}
+
 void JsonFieldReader::MarkKnown(std::string_view key) {
     if (std::find(known_.begin(), known_.end(), key) == known_.end()) known_.emplace_back(key);
 }

@@ -47,6 +47,7 @@ public:
     void Visit(std::string_view name, HandleRef ref) override;
     void Visit(std::string_view name, ListRef ref) override;
     void Visit(std::string_view name, RecordRef ref) override;
+    void Problem(std::string_view name, std::string_view what) override;
 
     /// Counts a key as known without reading it (keys the caller handles itself).
     void MarkKnown(std::string_view key);

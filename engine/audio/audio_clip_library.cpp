@@ -38,13 +38,18 @@ std::string FindFile(const std::string& folder, std::string_view resourcePath) {
 
 }  // namespace
 
-std::shared_ptr<AudioClip> LoadAudioClip(std::string_view resourcePath) {
+std::shared_ptr<AudioClip> LoadAudioClip(std::string_view resourcePath, std::string* error) {
     Library& lib = TheLibrary();
     if (auto it = lib.clips.find(resourcePath); it != lib.clips.end()) return it->second;
-    const std::string file = FindFile(lib.folder, resourcePath);
+    const std::string& folder = lib.folder;
+    const std::string file = FindFile(folder, resourcePath);
     if (file.empty()) {
-        Log::Error("Audio clip not found: " + std::string(resourcePath) + " (no .wav or .ogg under " +
-                   lib.folder + ")");
+        std::string why = "no sound clip \"" + std::string(resourcePath) + "\" (no .wav or .ogg under " + folder + ")";
+        if (error) {
+            *error = std::move(why);
+        } else {
+            Log::Error(why);
+        }
         return nullptr;
     }
     const std::filesystem::path stem = std::filesystem::path(resourcePath).stem();
@@ -57,7 +62,7 @@ std::shared_ptr<AudioClip> LoadAudioClip(std::string_view resourcePath) {
 
 void SetAudioAssetsFolder(std::string folder) {
     Library& lib = TheLibrary();
-    lib.folder = std::move(folder);
+    lib.folder = folder.empty() ? std::string(HANDHOLD_ASSETS_DIR) : std::move(folder);
     lib.clips.clear();
 }
 
@@ -73,7 +78,9 @@ void Field(FieldVisitor& v, std::string_view name, AudioClipRef& ref) {
     v.Visit(name, ref.path);
     if (ref.path == ref.resolvedPath) return;
     ref.resolvedPath = ref.path;
-    ref.clip = ref.path.empty() ? nullptr : LoadAudioClip(ref.path);
+    ref.clip = nullptr;
+    std::string why;
+    if (!ref.path.empty() && !(ref.clip = LoadAudioClip(ref.path, &why)) && !why.empty()) v.Problem(name, why);
 }
 
 }  // namespace engine

@@ -13,10 +13,12 @@ namespace engine {
 
 /// The clip at `resourcePath` ("Sounds/win"), relative to the assets folder. Without an extension,
 /// ".wav" then ".ogg" are tried. Cached by path: a second call returns the same clip. Returns nullptr
-/// and logs an error naming the path when no file is found or it cannot be read.
-std::shared_ptr<AudioClip> LoadAudioClip(std::string_view resourcePath);
+/// and logs an error naming the path when no file is found or it cannot be read; with `error` given, a
+/// missing file is said there instead of logged.
+std::shared_ptr<AudioClip> LoadAudioClip(std::string_view resourcePath, std::string* error = nullptr);
 
-/// The folder resource paths are relative to; the build's assets folder by default. Clears the cache.
+/// The folder resource paths are relative to; empty restores the build's assets folder, the default.
+/// Clears the cache.
 void SetAudioAssetsFolder(std::string folder);
 /// Forgets every cached clip (sources that hold one keep it).
 void ClearAudioClipCache();
@@ -33,7 +35,7 @@ struct AudioClipRef {
 };
 
 /// Declares a clip field; when a visitor writes a new path the clip is loaded at once, so a bad path
-/// is reported while the data is read (an empty path means none).
+/// is reported while the data is read, as a problem of the field (an empty path means none).
 void Field(FieldVisitor& v, std::string_view name, AudioClipRef& ref);
 
 }  // namespace engine

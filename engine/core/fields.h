@@ -70,6 +70,9 @@ public:
     virtual void Visit(std::string_view name, EnumRef& ref) = 0;
     virtual void Visit(std::string_view name, HandleRef ref) = 0;
     virtual void Visit(std::string_view name, ListRef ref) = 0;
+    /// A value that read well but names something that is not there (a sound clip). A reader reports
+    /// it as an error of the field; the default logs `what` as an error.
+    virtual void Problem(std::string_view name, std::string_view what);
     /// The default walks the record's fields as if they were the caller's own, which suits visitors
     /// that ignore nesting (reference remapping); readers and writers nest them.
     virtual void Visit(std::string_view name, RecordRef ref) {

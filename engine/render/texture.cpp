@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/raster.h"
 #include "engine/render/raster_io.h"
 
@@ -36,6 +37,13 @@ Texture::Texture(Private, SDL_Surface* rgba, std::string name)
     live.push_back(this);
 }
 
+Texture::Texture(Private, PictureRecipePtr recipe)
+    : width_(recipe->width), height_(recipe->height), name_(recipe->name), recipe_(std::move(recipe)) {
+    auto& live = LiveTextures();
+    liveIndex_ = live.size();
+    live.push_back(this);
+}
+
 Texture::~Texture() {
     DropUploads();
     SDL_FreeSurface(surface_);
@@ -55,6 +63,46 @@ std::shared_ptr<Texture> Texture::FromRaster(const Raster& raster, std::string n
     return std::make_shared<Texture>(Private{}, s, std::move(name));
 }
 
+std::shared_ptr<Texture> Texture::FromRecipe(PictureRecipePtr recipe) {
+    if (!recipe || recipe->width <= 0 || recipe->height <= 0) return nullptr;
+    return std::make_shared<Texture>(Private{}, std::move(recipe));
+}
+
+void Texture::Prefetch() const {
+    if (!surface_ && recipe_) PictureCache::Prefetch(recipe_);
+}
+
+void Texture::PrefetchAll() {
+    if (!PictureCache::ahead()) return;
+    for (const Texture* t : LiveTextures()) t->Prefetch();
+}
+
+std::vector<PictureRecipePtr> Texture::LiveRecipes() {
+    std::vector<PictureRecipePtr> recipes;
+    for (const Texture* t : LiveTextures()) {
+        if (t->recipe_) recipes.push_back(t->recipe_);
+    }
+    return recipes;
+}
+
+void Texture::EnsurePixels() const {
+    if (surface_ || !recipe_) return;
+    PictureCache::Result got = PictureCache::Obtain(recipe_);
+    if (got.pixels.width() != width_ || got.pixels.height() != height_) {
+        // The sprites were laid out at the declared size; show a blank rather than read past the pixels.
+        Log::Error("Texture " + name_ + ": painted " + std::to_string(got.pixels.width()) + "x" +
+                   std::to_string(got.pixels.height()) + ", its recipe says " + std::to_string(width_) + "x" +
+                   std::to_string(height_));
+        got = {Raster(width_, height_), false};
+    }
+    surface_ = SurfaceFromRaster(got.pixels);
+    if (!surface_) {
+        Log::Error("Texture " + name_ + ": " + SDL_GetError());
+        return;
+    }
+    if (got.painted) PictureCache::Keep(recipe_, std::move(got.pixels));
+}
+
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     std::string error;
     const Raster pixels = LoadRaster(path, &error);
@@ -70,6 +118,8 @@ SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
         if (r == renderer) return t;
     }
     if (failed_ || !renderer) return nullptr;
+    EnsurePixels();
+    if (!surface_) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface_);
     if (!t) {
         failed_ = true;
@@ -93,13 +143,16 @@ void Texture::Update(const Raster& raster) {
     DropUploads();
     SDL_FreeSurface(surface_);
     surface_ = s;
+    recipe_.reset();
     width_ = s->w;
     height_ = s->h;
     failed_ = false;
 }
 
 Raster Texture::ToRaster() const {
+    EnsurePixels();
     Raster out(width_, height_);
+    if (!surface_) return out;
     SDL_ConvertPixels(width_, height_, kStoreFormat, surface_->pixels, surface_->pitch, SDL_PIXELFORMAT_RGBA32,
                       out.data(), width_ * 4);
     return out;

@@ -40,8 +40,8 @@ class MediationManager : public QX_Singleton<MediationManager> {
     engine::Handle<Interstitials> _interAd;
     engine::Handle<Rewarded> _rewardAd;
     engine::Handle<Banner> _bannerAd;
-    /// The app's key with the mediation SDK.
-    std::string APP_KEY = "handhold-local";
+    /// The app's key with the mediation SDK; set from the services settings when the scene is built.
+    std::string APP_KEY;
     services::MediationBannerPosition _bannerPosition = services::MediationBannerPosition::Bottom;
 
     /// Fetches the sibling modules; keeps the object across scene loads.

@@ -9,6 +9,7 @@
 #include "services/consent_sdk.h"
 #include "services/full_screen_ads.h"
 #include "tests/ads/ads_fixture.h"
+#include "tests/support/case_name.h"
 #include "ui/loading_screen.h"
 
 namespace ads_test {
@@ -42,9 +43,11 @@ TEST_F(ConsentTest, InTheEeaTheFormWaitsForThePlayerWithTheGameFrozenAndNoAdSdkS
 }
 
 struct DeclineCase {
+    const char* name;
     bool adsAllowedAfterDecline;
     bool adsStart;
 };
+void PrintTo(const DeclineCase& c, std::ostream* os) { testsupport::PrintName(c, os); }
 
 class ConsentDeclineTest : public AdsFixture, public ::testing::WithParamInterface<DeclineCase> {};
 
@@ -74,11 +77,14 @@ TEST_P(ConsentDeclineTest, ADeclineStartsTheAdsOnlyWhenTheSdkStillAllowsThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ConsentDeclineTest,
-                         ::testing::Values(DeclineCase{false, false}, DeclineCase{true, true}));
+                         ::testing::Values(DeclineCase{"AdsRefused", false, false}, DeclineCase{"AdsStillAllowed", true, true}),
+                         testsupport::CaseName{});
 
 struct FailureCase {
+    const char* name;
     bool updateError, formError;
 };
+void PrintTo(const FailureCase& c, std::ostream* os) { testsupport::PrintName(c, os); }
 
 class ConsentFailureTest : public AdsFixture, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -93,7 +99,8 @@ TEST_P(ConsentFailureTest, AFailedUpdateOrFormStillStartsTheAdsAndUnfreezesTheGa
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, ConsentFailureTest,
-                         ::testing::Values(FailureCase{true, false}, FailureCase{false, true}));
+                         ::testing::Values(FailureCase{"UpdateFails", true, false}, FailureCase{"FormFails", false, true}),
+                         testsupport::CaseName{});
 
 }  // namespace
 }  // namespace ads_test

@@ -36,6 +36,10 @@ TEST_F(InterstitialsTest, TheIntervalCountsScaledPlayTimeFromTheLastClose) {
     ASSERT_TRUE(WatchAndClose());
     Frames(1);
     EXPECT_EQ(Count("Interstitial OnAdClosed"), 1);
+    const auto lines = log_.Messages();
+    const auto at = [&](const char* text) { return std::find(lines.begin(), lines.end(), text) - lines.begin(); };
+    EXPECT_LT(at("ads mediation sdk app-resumed"), at("ads mediation DefaultInterstitial closed"))
+        << "the app has its focus back before the ad reports its close";
 
     Seconds(29.5f);
     EXPECT_FALSE(Ask()) << "29.5 s after the close";

@@ -87,5 +87,38 @@ TEST_F(RewardedButtonsTest, HintShowsTheAdOverlayAndTheHintOnlyAfterTheAdIsWatch
     EXPECT_FALSE(views().notify->isShow);
 }
 
+TEST_F(RewardedButtonsTest, SkipGrantsTheNextLevelOnlyOnceTheAdIsWatched) {
+    ASSERT_TRUE(UntilGameplay());
+    Seconds(1);
+    ASSERT_TRUE(Tap("ButtonSkip"));
+    Frames(2);
+    ASSERT_TRUE(services::FullScreenAds::Get().IsUp());
+    ASSERT_TRUE(Tap("ButtonSkipAd")) << "leaving the video early";
+    Frames(2);
+    EXPECT_EQ(Count("Level 2 loaded"), 0) << "a skipped video earns no skip";
+    Seconds(2);
+    ASSERT_TRUE(Tap("ButtonSkip"));
+    Frames(2);
+    ASSERT_TRUE(WatchAndClose());
+    Frames(2);
+    EXPECT_EQ(Count("Level 2 loaded"), 1);
+}
+
+TEST_F(RewardedButtonsTest, AReviveAdFreezesTheReviveCountdownAndAWatchedOneRevives) {
+    ASSERT_TRUE(UntilGameplay());
+    Seconds(1);
+    std::vector<bool> outcomes;
+    views().OpenRevive([&](bool revived) { outcomes.push_back(revived); });
+    Seconds(0.5f);
+    ASSERT_TRUE(Tap("ButtonRevive"));
+    Frames(2);
+    ASSERT_TRUE(services::FullScreenAds::Get().IsUp());
+    Seconds(8);  // longer than the popup's countdown: the game stands still behind the ad
+    EXPECT_TRUE(outcomes.empty());
+    ASSERT_TRUE(WatchAndClose());
+    Frames(2);
+    EXPECT_EQ(outcomes, std::vector<bool>{true});
+}
+
 }  // namespace
 }  // namespace ads_test

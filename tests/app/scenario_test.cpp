@@ -5,6 +5,7 @@
 //   # expect: TEXT       a log line containing TEXT, later than the line the previous expect matched
 //   # expect-not: TEXT   no log line contains TEXT
 //   # expect-pref: K=V   `--print-prefs` after the run lists K=V
+//   # services: FILE     the run's `--services` file, in tests/scripts/services (default: the shipped one)
 //
 // Every run must also end with exit status 0 and log no error line.
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@ const fs::path kScripts = fs::path(HANDHOLD_SOURCE_DIR) / "tests/scripts";
 
 struct Scenario {
     int progress = 0;  ///< 0: a fresh store
+    std::string services;  ///< empty: the shipped settings
     std::vector<std::string> expect, expectNot, expectPref;
 };
 
@@ -49,6 +51,7 @@ Scenario ReadScenario(const fs::path& file) {
         if (Header(line, "expect:", text)) s.expect.push_back(text);
         if (Header(line, "expect-not:", text)) s.expectNot.push_back(text);
         if (Header(line, "expect-pref:", text)) s.expectPref.push_back(text);
+        if (Header(line, "services:", text)) s.services = (kScripts / "services" / text).string();
     }
     return s;
 }
@@ -91,8 +94,9 @@ TEST_P(ScenarioTest, Replays) {
         engine::Log::SetStdout(true);
     }
 
-    const testsupport::RunResult run =
-        testsupport::RunGame("--headless --data-dir " + data + " --trace ads,analytics,prefs --script " + script.string());
+    const std::string services = s.services.empty() ? std::string() : " --services " + s.services;
+    const testsupport::RunResult run = testsupport::RunGame("--headless --data-dir " + data + services +
+                                                            " --trace ads,analytics,prefs --script " + script.string());
     EXPECT_EQ(run.code, 0) << run.out;
     const std::vector<std::string> lines = Lines(run.out);
     size_t at = 0;

@@ -110,4 +110,17 @@ TEST_F(SoundManagerTest, MusicOffOnlyTurnsTheMusicDown) {
     EXPECT_GT(sm_->bgmAudioSource->time(), 0) << "mid-track";
 }
 
+TEST_F(SoundManagerTest, ARandomClipCanBeEveryClipOfItsList) {
+    std::vector<engine::AudioClipRef> screams(4);
+    const std::vector<std::string> names{"aah", "waah", "whoa", "yaah"};
+    for (size_t i = 0; i < names.size(); ++i) screams[i].Set(Named(names[i]));
+    engine::Log::EnableTrace("audio");
+    for (int i = 0; i < 200; ++i) sm_->PlayRandomAudioClip(screams, 1);
+    engine::Log::DisableAllTraces();
+    for (const std::string& name : names) {
+        EXPECT_GT(log_.Count("audio play " + name + " "), 0) << name << " was never picked";
+    }
+    EXPECT_EQ(log_.Count("audio play "), 200);
+}
+
 }  // namespace

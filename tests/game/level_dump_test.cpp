@@ -18,6 +18,7 @@ TEST_F(LevelDumpTest, DescribesTheLoadedLevelAsTheGameSeesIt) {
     game_test::LevelDef spec = game_test::StandardLevel(2);
     spec.nodes[2].finish = true;
     spec.winBox = {2, -6};
+    spec.hintLines = {{{-1, 0}, {-1, 2}}, {{1, 0}, {0.5f, 1}, {2, 2}}};
     WriteLevel(spec);
     Frames(1);
     EXPECT_EQ(DumpCurrentLevel(out), "no level loaded");
@@ -46,6 +47,8 @@ TEST_F(LevelDumpTest, DescribesTheLoadedLevelAsTheGameSeesIt) {
     EXPECT_NEAR(box["w"].get<float>(), 2.4f, 1e-5f);
     EXPECT_NEAR(box["h"].get<float>(), 1.15f, 1e-5f);
     for (const char* list : {"traps", "items", "features", "platforms"}) EXPECT_EQ(out[list], json::array()) << list;
+    EXPECT_EQ(out["hints"], (json{{{-1.0f, 0.0f}, {-1.0f, 2.0f}}, {{1.0f, 0.0f}, {0.5f, 1.0f}, {2.0f, 2.0f}}}))
+        << "each hint line's points in order";
 
     Down({-1, 0});
     Frames(1);

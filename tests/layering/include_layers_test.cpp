@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/layering/include_layers.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ TEST(IncludeLayersTest, RefusesUpwardAndUnlistedSidewaysIncludes) {
         {"app/j.cpp", "tests/support/k.h", 1},              // tests sit on top
         {"app/l.cpp", "ui/view_controller.h", 0},           // app sees the whole game
     };
-    const fs::path root = fs::temp_directory_path() / "handhold_include_layers";
-    fs::remove_all(root);
+    const testsupport::TempDir dir;
+    const fs::path root = dir.path();
     for (const Row& r : rows) {
         fs::create_directories((root / r.file).parent_path());
         std::ofstream(root / r.file) << "// x\n#include <vector>\n#include \"" << r.include << "\"\n";
@@ -46,7 +47,6 @@ TEST(IncludeLayersTest, RefusesUpwardAndUnlistedSidewaysIncludes) {
         for (const auto& v : violations) found += v.file == r.file && v.line == 3 && v.included == r.include;
         EXPECT_EQ(found, r.refused) << r.file << " including " << r.include << "\n" << layering::Describe(violations);
     }
-    fs::remove_all(root);
 }
 
 }  // namespace

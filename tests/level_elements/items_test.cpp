@@ -15,6 +15,7 @@
 #include "level_elements/items/item_normal.h"
 #include "level_elements/items/item_piece.h"
 #include "level_elements/items/item_same_group.h"
+#include "game/level_dump.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -202,6 +203,32 @@ TEST_F(ItemsTest, TheEndOfAGameHidesTheIconAndEverySlotCollectedOrNot) {
     for (const char* slot : {"SlotRuby", "SlotEmerald", "SlotSapphire"}) {
         EXPECT_FALSE(Find<engine::SpriteRenderer>(slot)->object().activeSelf()) << slot;
     }
+}
+
+
+TEST_F(ItemsTest, TheDumpShowsEveryItemAndEachPieceWithItsState) {
+    ASSERT_TRUE(Start(Star({3, 3}) + "," + kIcon + "," + Gems({{-2.0f, 1.0f}, {3.5f, 2}, {3.5f, 3.5f}}),
+                      R"({"items": ["Star", "Gems"], "spItems": "Icon", "spItemActive": "Icon/Star"})"));
+    Down({-1, 0});
+    Frames(1);
+    Chase("Ruby");
+    Frames(40);
+    nlohmann::json dump;
+    ASSERT_EQ(DumpCurrentLevel(dump), "");
+    const nlohmann::json& items = dump["items"];
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0]["kind"], "Normal");
+    EXPECT_EQ(items[0]["isActivated"], false);
+    EXPECT_FALSE(items[0].contains("pieces"));
+    EXPECT_EQ(items[1]["kind"], "DifferentGroup");
+    EXPECT_EQ(items[1]["isActivated"], false);
+    const nlohmann::json& pieces = items[1]["pieces"];
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(pieces[0]["isActivated"], true);
+    EXPECT_EQ(pieces[0]["active"], false) << "landed in its slot";
+    EXPECT_NEAR(pieces[0]["x"].get<float>(), -3.0f, 1e-3f) << "at its slot";
+    EXPECT_EQ(pieces[1]["isActivated"], false);
+    EXPECT_EQ(pieces[1]["active"], true);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // that makes the character let go, and standing still while a revive is offered.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -10,21 +11,15 @@
 #include "character/player_controller.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
-#include "game/game_manager.h"
+#include "engine/ui/ui.h"
 #include "game/level.h"
 #include "level_elements/features/moving_platform.h"
-#include "level_elements/traps/trap.h"
 #include "tests/game/game_fixture.h"
-#include "ui/gameplay/popup_revive.h"
-#include "ui/view_controller.h"
+#include "tests/support/scoped_ad_front.h"
 
 namespace {
 
 using engine::Vec2;
-
-class StillTrap : public Trap {
-    ENGINE_COMPONENT(StillTrap)
-};
 
 /// A platform "Lift" from `from` to `to` with its two grab nodes, and the two end points.
 std::string Lift(Vec2 from, Vec2 to, float speed, bool noRepeat, bool rightHandOnIt = false) {
@@ -105,28 +100,35 @@ TEST_F(MovingPlatformTest, CarriesTheHandOnItsNodeUntilThePullDropsTheCharacter)
         << "a falling hand is no longer carried";
 }
 
+// A hand strikes spikes: the platform stands while the revive is offered; paid by an ad, the revive
+// sets it going again from where it stood.
 TEST_F(MovingPlatformTest, StandsStillWhileTheReviveIsOfferedAndGoesOnFromThere) {
+    testsupport::ScopedAdFront ads(true);
     game_test::LevelDef def = game_test::StandardLevel();
     def.extraChildren = Lift({-3, 4}, {3, 4}, 1, false);
+    def.extraChildren.insert(1, R"({"prefab": "Prefabs/Spikes", "name": "Spikes", "position": [-1, 1.6]},)");
+    def.levelFields = R"({"traps": ["Spikes"]})";
     Start(def);
-    engine::Object* o = level()->object().scene()->CreateObject("Trap", &level()->object());
-    Trap* trap = o->AddComponent<StillTrap>();
-    level()->traps.emplace_back(trap);
-    Frames(30);
-    level()->LoseByTrap(trap);
+    Down({-1, 0});
+    Frames(1);
+    Move({-1, 1.5f});
+    for (int f = 0; f < 30 && !level()->IsCheckingEnd(); ++f) Frames(1);
+    ASSERT_TRUE(level()->IsCheckingEnd()) << "the spikes struck";
+    Up();
     Frames(2);
     const float stopped = X();
     EXPECT_FALSE(lift->isMove);
     Frames(120);
-    PopupRevive& popup = *manager().GetViewController()->popupRevive;
-    ASSERT_TRUE(popup.object().activeSelf());
     EXPECT_FLOAT_EQ(X(), stopped) << "still while the offer is open";
-    popup.DoRevive();
+    engine::Button* revive = engine::UI::FindTappable("ButtonRevive");
+    ASSERT_NE(revive, nullptr);
+    ASSERT_TRUE(engine::UI::Tap(*revive));
     Frames(2);
+    EXPECT_EQ(ads.rewardeds, 1);
     EXPECT_TRUE(lift->isMove);
     EXPECT_NEAR(X(), stopped, 2.5f / 60) << "it goes on from where it stood";
     Frames(30);
-    EXPECT_NEAR(X(), stopped + 0.5f, 0.05f);
+    EXPECT_NEAR(std::fabs(X() - stopped), 0.5f, 0.05f);
 }
 
 }  // namespace

@@ -47,6 +47,12 @@ TEST_F(TrapFixture, SawBladesKeepTheirExactTimings) {
         EXPECT_NEAR(X(*saw), s.saw, 1e-3f) << "saw at frame " << s.frames;
         EXPECT_NEAR(X(*saw2), s.saw2, 1e-3f) << "timed saw at frame " << s.frames;
     }
+    // Smooth at 60 Hz: on a leg the blade covers the same distance every frame.
+    for (int i = 0; i < 20; ++i) {
+        const float before = X(*saw);
+        Frames(1);
+        EXPECT_NEAR(X(*saw) - before, 2.0f / 60, 1e-4f) << "frame " << i;
+    }
 }
 
 TEST_F(TrapFixture, APausedSawStopsMovingButKeepsSpinning) {

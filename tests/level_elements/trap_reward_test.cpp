@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/ui.h"
 #include "game/game_controller.h"
+#include "game/level_dump.h"
 #include "game/level.h"
 #include "level_elements/traps/trap_normal.h"
 #include "level_elements/traps/trap_saw_blade.h"
@@ -109,6 +110,17 @@ TEST_F(TrapRewardTest, BreakTrapRemovesEveryTrapStruckOrNotOncePerLevel) {
     EXPECT_TRUE(saw->hasBroken);
     EXPECT_FALSE(saw->object().activeSelf());
     EXPECT_EQ(BreakEffects(), 2);
+    nlohmann::json dump;
+    ASSERT_EQ(DumpCurrentLevel(dump), "");
+    ASSERT_EQ(dump["traps"].size(), 2u);
+    EXPECT_EQ(dump["traps"][0]["name"], "Spikes");
+    EXPECT_EQ(dump["traps"][0]["kind"], "TrapNormal");
+    EXPECT_EQ(dump["traps"][0]["isTrapActivated"], true);
+    EXPECT_EQ(dump["traps"][1]["kind"], "TrapSawBlade");
+    for (const auto& t : dump["traps"]) {
+        EXPECT_EQ(t["hasBroken"], true);
+        EXPECT_EQ(t["active"], false);
+    }
     const int explosions = Count("audio play trap_explosion");
     EXPECT_EQ(explosions, 1);
     ASSERT_TRUE(Tap("ButtonBreakTrap"));

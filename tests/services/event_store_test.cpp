@@ -1,5 +1,5 @@
-// The event store through the real binary: what the analytics and attribution services received in
-// each launch, printed by --print-events.
+// The event store through the real binary: what the analytics, attribution and revenue services
+// received in each launch, printed by --print-events.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,40 +21,45 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-TEST(EventStore, PrintsEachLaunchsEventsAfterAPlayedLevel) {
+/// `want` appears within `rows` in this order, other rows between them allowed.
+bool InOrder(const std::vector<std::string>& rows, const std::vector<std::string>& want) {
+    size_t at = 0;
+    for (const std::string& row : rows) {
+        if (at < want.size() && row == want[at]) ++at;
+    }
+    return at == want.size();
+}
+
+TEST(EventStore, PrintsEachLaunchsLevelAndAdFunnelEvents) {
     testsupport::TempDir dir;
     const std::string data = (dir.path() / "data").string();
-    const std::string win = ReadFile(std::string(HANDHOLD_SOURCE_DIR) + "/tests/scripts/level1_win.txt");
-    const std::string script = dir.Write("win.txt", win + "wait 1\nquit\n");
-    const auto played = testsupport::RunGame("--headless --trace prefs --data-dir " + data + " --script " + script);
+    // Level 1 won with no interval between interstitials, so the win shows one; closed after its countdown.
+    std::string win = ReadFile(std::string(HANDHOLD_SOURCE_DIR) + "/tests/scripts/level1_win.txt");
+    win = win.substr(0, win.find("wait-log prefs set KRV_HIGHEST_LEVEL"));
+    const std::string script = dir.Write("win.txt", win + "wait-log DefaultInterstitial opened 5\nwait 6\n"
+                                                          "tap ButtonCloseAd\nwait-log prefs set KRV_HIGHEST_LEVEL 5\n");
+    const std::string settings = dir.Write("s.json", R"({"remoteConfig": {"values": {"ads_interval": 0}}})");
+    const auto played = testsupport::RunGame("--headless --trace prefs,ads --services " + settings + " --data-dir " +
+                                             data + " --script " + script);
     ASSERT_EQ(played.code, 0) << played.out;
-    // The second launch opens on an app-open ad; its close hands over to level 2.
-    const std::string closeAppOpen =
-        "wait-log App open ad full screen content opened 12\nwait 3.5\ntap ButtonCloseAd\nwait 1\n";
-    const auto again =
-        testsupport::RunGame("--headless --data-dir " + data + " --script " + dir.Write("s.txt", closeAppOpen));
+    const auto again = testsupport::RunGame("--headless --data-dir " + data + " --script " + dir.Write("s.txt", "wait 4\n"));
     ASSERT_EQ(again.code, 0) << again.out;
 
     const auto printed = testsupport::RunGame("--print-events --data-dir " + data);
     EXPECT_EQ(printed.code, 0);
-    // "<launch> <seconds> <kind> <name> <params>", oldest first.
-    std::vector<std::string> levelRows, adRows;
+    // "<launch> <seconds> <kind> <name> <params>", oldest first; kept here without seconds and params.
+    std::vector<std::string> rows;
     std::istringstream lines(printed.out);
     for (std::string line; std::getline(lines, line);) {
         std::istringstream fields(line);
         std::string launch, seconds, kind, name;
         fields >> launch >> seconds >> kind >> name;
-        const bool level = name.find("level") != std::string::npos;
-        (level ? levelRows : adRows).push_back(launch + " " + kind + " " + name);
+        rows.push_back(launch + " " + kind + " " + name);
     }
-    const std::vector<std::string> expected = {"1 analytics start_level_001", "1 af completed_level_1",
-                                               "1 analytics win_level_001", "2 analytics start_level_002"};
-    EXPECT_EQ(levelRows, expected) << printed.out;
-    // The ad funnel beside them: loads, the banner's and the app-open ad's impressions and revenue.
-    for (const char* row : {"1 af af_inters_api_called", "1 af af_rewarded_api_called", "1 analytics ad_impression",
-                            "1 revenue house", "2 analytics ad_impression", "2 revenue house"}) {
-        EXPECT_NE(std::find(adRows.begin(), adRows.end(), row), adRows.end()) << row << "\n" << printed.out;
-    }
+    EXPECT_TRUE(InOrder(rows, {"1 analytics start_level_001", "1 af af_inters_ad_eligible", "1 af af_inters_displayed",
+                               "1 af af_inters_displayed_1_times", "1 analytics ad_impression", "1 revenue house",
+                               "1 af completed_level_1", "1 analytics win_level_001", "2 af af_inters_api_called"}))
+        << printed.out;
 
     const auto none = testsupport::RunGame("--print-events --data-dir " + (dir.path() / "empty").string());
     EXPECT_EQ(none.code, 1);

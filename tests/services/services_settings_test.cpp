@@ -62,6 +62,8 @@ TEST(ServicesSettings, ErrorsNameTheFileAndTheField) {
         {R"({"consent": {"updateError": 1}})", "s.json: consent.updateError: expected true or false, got 1"},
         {R"({"consent": []})", "s.json: consent: expected an object"},
         {R"({"mediation": {"interstitial": {"fill": "yes"}}})", "s.json: mediation.interstitial.fill: expected true or false"},
+        {R"({"mediation": {"appKey": "key with spaces"}})", "s.json: mediation.appKey: expected an id"},
+        {R"({"network2": {"appOpenUnit": ""}})", "s.json: network2.appOpenUnit: expected an id"},
         {R"({"mediation": {"interstitial": {"loadFailures": -1}}})", "s.json: mediation.interstitial.loadFailures: expected a whole number"},
         {R"({"mediation": {"interstitial": {"loadFailures": 1.5}}})", "s.json: mediation.interstitial.loadFailures: expected a whole number"},
         {R"({"mediation": {"rewarded": {"reward": "later"}}})", "s.json: mediation.rewarded.reward: expected one of"},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -23,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using game_test::LevelDef;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct ToolRun {
     int status = -1;
@@ -172,7 +174,9 @@ TEST_F(LevelToolsTest, CheckPrintsTheLoaderLinesAndFails) {
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.out, HasSubstr("Levels/Level7.json: Level7/Character/LeftHand: HandController.currentNode: "
                                    "a hand needs its starting grab node\n"));
-    EXPECT_THAT(run.out, HasSubstr("Level 7 could not be loaded (Levels/Level7)\n"));
+    EXPECT_THAT(run.out, HasSubstr("currentNode: a hand needs its starting grab node\nLevels/Level7.json: 1 error\n"))
+        << "a missing start is one error, not also one for the node it leaves held";
+    EXPECT_THAT(run.out, Not(HasSubstr("could not be loaded")));
     EXPECT_THAT(run.out, HasSubstr("Levels/Level8.json: Level8: components[0].titel: unknown field\n"));
     EXPECT_THAT(run.out, HasSubstr("Levels/Level9.json: ok\n"));
     EXPECT_EQ(Run({"check", "9"}).status, 0);
@@ -229,6 +233,10 @@ TEST_F(LevelToolsTest, CheckRefusesElementDataThatCannotWork) {
               "listItems": ["Slot"], "listSpActive": ["Nothing/Here"]}], "children": [{"prefab": "Prefabs/Gem", "name": "A"}]},
             {"prefab": "Prefabs/GemSlot", "name": "Slot"}])",
          R"({"items": ["Gems"]})", "Level7/Gems: ItemDifferentGroup.listSpActive[0]: no picture named \"Nothing/Here\""},
+        {R"([{"name": "Coins", "components": [{"type": "ItemSameGroup", "listItemHandlers": ["Coins/C", "Coins/C"]}],
+              "children": [{"prefab": "Prefabs/Coin", "name": "C"}]}, {"prefab": "Prefabs/ItemIcon", "name": "Icon"}])",
+         R"({"items": ["Coins"], "spItems": "Icon", "spItemActive": "Icon/Coin"})",
+         "Level7/Coins: ItemSameGroup.listItemHandlers: piece Level7/Coins/C is listed more than once"},
         {R"([{"prefab": "Prefabs/Star", "name": "Star"}])", R"({"items": ["Star"]})",
          "Level7: Level.spItems: required"},
         {R"([{"prefab": "Prefabs/Star", "name": "Star"}, {"prefab": "Prefabs/ItemIcon", "name": "Icon"}])",
@@ -305,11 +313,59 @@ TEST_F(LevelToolsTest, CheckRefusesTrapsThatCannotWork) {
     EXPECT_THAT(run.out, ::testing::Not(HasSubstr("Level7/Mute: TrapAnim.animLose")));
 }
 
+TEST_F(LevelToolsTest, CheckRefusesLevelsOfABrokenShape) {
+    using nlohmann::json;
+    const struct {
+        const char* name;
+        std::function<void(json&)> change;
+        std::string line;
+    } cases[] = {
+        {"a second character",
+         [](json& l) { l["children"].push_back({{"prefab", "Prefabs/Character"}, {"name", "Twin"}}); },
+         "Level7/Twin: PlayerController: a second character; the level's is Level7/Character"},
+        {"both hands on one node",
+         [](json& l) {
+             l["children"][0]["overrides"]["RightHand/HandController.currentNode"] = "N0";
+             l["children"][2]["overrides"]["Node.hasHand"] = false;
+         },
+         "Level7/Character/RightHand: HandController.currentNode: both hands start on Level7/N0; each needs a node "
+         "of its own"},
+        {"a held node no hand starts on", [](json& l) { l["children"][3]["overrides"]["Node.hasHand"] = true; },
+         "Level7/F0: Node.hasHand: stored as held, but no hand starts on it"},
+        {"a node listed twice", [](json& l) { l["components"][0]["listNodes"].push_back("N1"); },
+         "Level7: Level.listNodes[3]: Level7/N1 is listed already at [1]"},
+        {"two siblings of one name", [](json& l) { l["children"].push_back({{"name", "F0"}}); },
+         "Level7/F0: name: a sibling is also named \"F0\", so a reference path to either is ambiguous"},
+        {"far outside any camera", [](json& l) { l["children"].push_back({{"name", "Lost"}, {"position", {0, -2500}}}); },
+         "Level7/Lost: position: at (0, -2500), far outside any camera (more than 1000 from the origin)"},
+        {"a sound clip that is not in the assets folder",
+         [](json& l) { l["components"][0]["environmentSound"] = "Sounds/Sfx/drop"; },
+         "Level7: components[0].environmentSound: no sound clip \"Sounds/Sfx/drop\" (no .wav or .ogg under {root})"},
+        {"mounts away from the root",
+         [](json& l) {
+             l["children"].push_back({{"name", "Deco"},
+                                      {"children", {{{"name", "Mounts"}, {"components", {{{"type", "NodeMounts"}}}}}}}});
+         },
+         "Level7/Deco/Mounts: NodeMounts: must sit on a child of the level's root, which carries the Level"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        json level = json::parse(game_test::LevelJson(Row(7, {{"F0", {3, 0}, false, true}})));
+        c.change(level);
+        WriteText(7, level.dump());
+        std::string line = "Levels/Level7.json: " + c.line + "\n";
+        if (const size_t at = line.find("{root}"); at != std::string::npos) line.replace(at, 6, root_.string());
+        const ToolRun run = Run({"check", "7"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, line + "Levels/Level7.json: 1 error\n");
+    }
+}
+
 }  // namespace
 
 namespace {
 
-TEST_F(LevelToolsTest, SolveRoutesAroundTrapsAndWaitsForABladesGap) {
+TEST_F(LevelToolsTest, SolveRoutesAroundTrapsAndWaitsForMovingOnes) {
     const auto withTraps = [&](int n, const char* traps, std::vector<std::string> names) {
         nlohmann::json level = nlohmann::json::parse(game_test::LevelJson(
             Row(n, {{"N2", {3, 0}}, {"N3", {5, 0}}, {"D2", {3, 2}}, {"D3", {5, 2}}, {"F0", {7, 0}, false, true},
@@ -328,7 +384,11 @@ TEST_F(LevelToolsTest, SolveRoutesAroundTrapsAndWaitsForABladesGap) {
     // Spikes over the whole finish: nothing gets there.
     withTraps(9, R"([{"prefab": "Prefabs/Spikes", "name": "Bed", "position": [8, 0], "scale": [2, 4]}])", {"Bed"});
 
-    const ToolRun run = Run({"solve", "7", "8", "9"});
+    // A rock dropping through the row onto the ground below: the moves under it wait for its fall.
+    withTraps(10, R"([{"prefab": "Prefabs/Ground", "name": "Ground"},
+                      {"prefab": "Prefabs/FallingRock", "name": "Rock", "position": [4, 9]}])", {"Rock"});
+
+    const ToolRun run = Run({"solve", "7", "8", "9", "10"});
     EXPECT_EQ(run.status, 1);
     const std::string seven = run.out.substr(0, run.out.find("Levels/Level8.json"));
     EXPECT_THAT(seven, HasSubstr("Levels/Level7.json: route in"));
@@ -336,6 +396,9 @@ TEST_F(LevelToolsTest, SolveRoutesAroundTrapsAndWaitsForABladesGap) {
     EXPECT_THAT(seven, ::testing::Not(HasSubstr("-> N2"))) << seven;
     EXPECT_THAT(run.out, HasSubstr("-> N3  (hands 2.00 apart)  wait for Saw to pass")) << run.out;
     EXPECT_THAT(run.out, HasSubstr("Levels/Level9.json: no route\n"));
+    const std::string ten = run.out.substr(run.out.find("Levels/Level10.json"));
+    EXPECT_THAT(ten, HasSubstr("Levels/Level10.json: route in"));
+    EXPECT_THAT(ten, HasSubstr("wait for Rock to pass"));
 }
 
 }  // namespace

@@ -72,4 +72,16 @@ TEST(RouteElements, APairCarriedApartLetsGo) {
     EXPECT_FALSE(SolveElementRoute(problem, elements, RouteRules{}).found);
 }
 
+
+TEST(RouteElements, NoMoveMeetsATrap) {
+    RouteProblem problem = Row();
+    problem.hazards.push_back({"Spikes", {{4, 0}}, {0, 0}, 0.5f});  // on the finish node F0
+    RouteElements elements;
+    elements.items = {{"Star", {0, 2.5f}, 0.4f}};
+    elements.motion.resize(problem.nodes.size());
+    EXPECT_FALSE(SolveElementRoute(problem, elements, RouteRules{}).found);
+    problem.hazards.front().samples = {{4, -6}};
+    EXPECT_TRUE(SolveElementRoute(problem, elements, RouteRules{}).found) << "the same trap out of the way";
+}
+
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 
 /// Loads each level through the game's level loader and prints every error line it logs, as logged,
-/// or "<file>: ok". 1 when any level has an error.
+/// then the level's verdict, "<file>: ok" or "<file>: N errors". 1 when any level has an error.
 int RunCheck(std::span<const int> levels, std::ostream& out);
 
 /// Prints each level's shortest route from the starting nodes to both hands on finish nodes, one

@@ -67,6 +67,7 @@ bool SolveWithElements(const std::string& label, const RouteProblem& problem, co
         if (timed) out << " at " << Units(m.start) << " s";
         out << "  (hands " << Units(m.move.handsApart) << " apart)";
         for (size_t k = 0; k < m.collects.size(); ++k) out << (k ? ", " : "  takes ") << elements.items[size_t(m.collects[k])].name;
+        if (m.move.waitFor >= 0) out << "  wait for " << problem.hazards[size_t(m.move.waitFor)].name << " to pass";
         if (m.move.grade == ArmState::WARNING_2) out << "  warning: at or past " << Units(warnAt) << ", the arms strain";
         out << '\n';
     }

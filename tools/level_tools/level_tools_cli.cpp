@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_clip_library.h"
 #include "tools/level_tools/level_commands.h"
 #include "tools/level_tools/level_files.h"
 
@@ -92,12 +93,16 @@ int RunLevelTools(const std::vector<std::string>& args, std::ostream& out, std::
             return kLevelToolsBadUsage;
         }
         engine::Resources::SetRoot(args[1]);
+        engine::SetAudioAssetsFolder(args[1]);
         ownRoot = true;
         at = 2;
     }
     std::string error;
     const int status = Dispatch(args, at, out, error);
-    if (ownRoot) engine::Resources::SetRoot({});
+    if (ownRoot) {
+        engine::Resources::SetRoot({});
+        engine::SetAudioAssetsFolder({});
+    }
     if (!error.empty()) err << "handhold_levels: " << error << '\n' << LevelToolsUsage() << '\n';
     return status;
 }

@@ -43,6 +43,7 @@ struct Visit {
     int8_t hand = -1;
     int16_t from = -1, to = -1, other = -1;
     uint16_t collected = 0;  ///< the items this move took
+    int16_t waitFor = -1;    ///< a moving trap whose gap the move waits for
     float apart = 0;
 };
 
@@ -212,7 +213,20 @@ TimedResult SolveElementRoute(const RouteProblem& problem, const RouteElements& 
                 const float apart = Vec2::Distance(snapshot.nodes[to].position, snapshot.nodes[other].position);
                 if (IsArmOverLimit(apart, rules.armLimit, rules.thresholds)) continue;
                 if (timed && !holds(left, right, release, seconds(next.tick))) continue;
+                // The move's hand path and the body hanging before and after it must miss the traps
+                // (a moving one may leave it a gap to wait for).
+                const auto at = [&](int i) { return snapshot.nodes[size_t(i)].position; };
+                const MoveShape shape{at(own), at(to), {at(s.left), at(s.right)}, {at(left), at(right)}};
+                int waitFor = -1;
+                bool blocked = false;
+                for (size_t h = 0; h < problem.hazards.size() && !blocked; ++h) {
+                    const Clearance c = ClearanceOf(problem.hazards[h], shape);
+                    blocked = c == Clearance::Blocked;
+                    if (c == Clearance::Timed) waitFor = static_cast<int>(h);
+                }
+                if (blocked) continue;
                 Visit v;
+                v.waitFor = static_cast<int16_t>(waitFor);
                 v.hand = static_cast<int8_t>(hand == RouteHand::Left ? 0 : 1);
                 v.from = static_cast<int16_t>(own);
                 v.to = static_cast<int16_t>(to);
@@ -234,6 +248,7 @@ TimedResult SolveElementRoute(const RouteProblem& problem, const RouteElements& 
         move.move.to = v.to;
         move.move.other = v.other;
         move.move.handsApart = v.apart;
+        move.move.waitFor = v.waitFor;
         move.move.grade = GradeArms(v.apart, rules.armLimit, rules.thresholds);
         const size_t previous = size_t(v.previous);
         move.start = seconds(static_cast<int>(previous / (masks * size_t(count) * size_t(count))));

@@ -61,5 +61,6 @@ engine::Vec2 NodeAt(const RouteProblem& problem, const RouteElements& elements, 
 
 /// Breadth-first over (left node, right node, items collected, time): the fewest moves that collect
 /// every item and end with both hands on finish nodes, waiting where a node must come round. A held
-/// pair that a platform carries past the let-go distance ends that branch.
+/// pair that a platform carries past the let-go distance ends that branch, and so does a move that
+/// meets a trap (problem.hazards) at every moment.
 TimedResult SolveElementRoute(const RouteProblem& problem, const RouteElements& elements, const RouteRules& rules);

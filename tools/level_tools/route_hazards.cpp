@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
 #include "game/level.h"
+#include "engine/physics/physics2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "level_elements/traps/trap_physics.h"
 #include "level_elements/traps/trap_saw_blade.h"
 #include "level_elements/traps/trap_saw_blade2.h"
 
@@ -138,12 +142,55 @@ std::vector<Vec2> BladePath(const Trap& trap, Vec2 at) {
     return samples;
 }
 
+/// The top of the highest solid box of the level under `at` (x within its width), or `floor` when
+/// there is none; boxes are taken as upright.
+float SupportBelow(const engine::Object& root, const Trap& rock, Vec2 at, float floor) {
+    std::vector<engine::BoxCollider2D*> boxes;
+    root.GetComponentsInChildren<engine::BoxCollider2D>(boxes);
+    float best = floor;
+    for (const engine::BoxCollider2D* box : boxes) {
+        if (box->isTrigger() || &box->object() == &rock.object()) continue;
+        const engine::Transform& t = box->transform();
+        const Vec2 c = t.TransformPoint(box->offset());
+        const engine::Vec3 scale = t.lossyScale();
+        const Vec2 half{box->size().x * std::fabs(scale.x) / 2, box->size().y * std::fabs(scale.y) / 2};
+        if (std::fabs(at.x - c.x) > half.x || c.y + half.y > at.y) continue;
+        best = std::max(best, c.y + half.y);
+    }
+    return best;
+}
+
+/// A rock's drop from where it starts, 1/60 s a sample, onto what holds it.
+std::vector<Vec2> FallPath(const engine::Object& root, const TrapPhysics& rock, Vec2 at) {
+    const engine::Collider2D* solid = rock.colliderPhysics.Get();
+    const auto* body = rock.object().GetComponent<engine::Rigidbody2D>();
+    const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(solid);
+    if (!body || body->bodyType() != engine::RigidbodyType2D::Dynamic) return {at};
+    const float g = -engine::Physics2D::gravity().y * body->gravityScale();
+    const float rest = SupportBelow(root, rock, at, -1e4f) + (circle ? circle->radius() : 0.0f);
+    if (!(g > 0) || rest >= at.y) return {at};
+    std::vector<Vec2> samples;
+    for (float t = 0;; t += 1 / kSampleRate) {
+        const float y = at.y - 0.5f * g * t * t;
+        samples.push_back({at.x, std::max(y, rest)});
+        if (y <= rest || samples.size() > 100000) break;
+    }
+    return samples;
+}
+
 }  // namespace
 
 Clearance ClearanceOf(const RouteHazard& hazard, const MoveShape& move) {
     Capsule parts[7];
     const int count = MoveCapsules(move, parts);
     const size_t n = hazard.samples.size();
+    if (hazard.once) {
+        if (Touches(hazard, hazard.samples.back(), parts, count)) return Clearance::Blocked;
+        for (const Vec2& p : hazard.samples) {
+            if (Touches(hazard, p, parts, count)) return Clearance::Timed;
+        }
+        return Clearance::Clear;
+    }
     // The longest run of clear samples, round the cycle's end.
     size_t run = 0, best = 0, touched = 0;
     for (size_t i = 0; i < 2 * n; ++i) {
@@ -169,6 +216,10 @@ std::vector<RouteHazard> HazardsFromLevel(const Level& level) {
         Vec2 offset;
         if (!ShapeOf(*trap, hazard, offset)) continue;
         hazard.samples = BladePath(*trap, trap->transform().position().xy());
+        if (const auto* rock = dynamic_cast<const TrapPhysics*>(trap)) {
+            hazard.samples = FallPath(level.object(), *rock, trap->transform().position().xy());
+            hazard.once = true;
+        }
         for (Vec2& p : hazard.samples) p = p + offset;
         hazards.push_back(std::move(hazard));
     }

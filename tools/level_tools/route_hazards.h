@@ -16,6 +16,9 @@ struct RouteHazard {
     std::vector<engine::Vec2> samples;  ///< the capsule's centre
     engine::Vec2 halfAxis{};            ///< from the centre to one end of the capsule's segment
     float radius = 0;
+    /// The samples happen once, from the level's start, and the last one stays (a rock that falls
+    /// and comes to rest); otherwise they repeat.
+    bool once = false;
 };
 
 /// A move's shape: the dragged hand's path and the hanging body before and after it.
@@ -27,8 +30,10 @@ struct MoveShape {
 enum class Clearance { Clear, Timed, Blocked };
 
 /// Clear when the move never meets the hazard; Timed when a moving hazard leaves it a window of at
-/// least a second of its cycle; Blocked otherwise.
+/// least a second of its cycle, or when a falling one meets it only before it comes to rest;
+/// Blocked otherwise.
 Clearance ClearanceOf(const RouteHazard& hazard, const MoveShape& move);
 
-/// Every listed trap of `level` that is armed and shown, with its blade's path when it moves.
+/// Every listed trap of `level` that is armed and shown, with its blade's path when it moves and a
+/// falling rock's drop straight down onto the highest solid box under it.
 std::vector<RouteHazard> HazardsFromLevel(const Level& level);

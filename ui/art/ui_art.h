@@ -1,8 +1,9 @@
-// Every sprite the screens show, painted once at start-up and shared by all builders.
+// Every sprite the screens show, shared by all builders; each picture is painted when first drawn.
 #pragma once
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/render/sprite.h"
 #include "ui/art/ui_icons.h"
@@ -31,10 +32,12 @@ struct UiArt {
 
     const SpritePtr& icon(Icon i) const { return icons[static_cast<size_t>(i)]; }
 
-    /// The shared set, painted on first use.
+    /// The shared set, made on first use (unpainted).
     static const UiArt& Get();
-    /// A freshly painted set (what Get pays once).
-    static UiArt Paint();
+    /// A fresh set of unpainted sprites.
+    static UiArt Make();
+    /// Every sprite of the set.
+    std::vector<SpritePtr> All() const;
 };
 
 }  // namespace ui_art

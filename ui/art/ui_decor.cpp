@@ -68,22 +68,29 @@ Raster PaintShine(int size) {
     return rays;
 }
 
+Vec2 ConfettiSize(int index) {
+    switch (index % 3) {
+        case 0: return {22, 44};
+        case 1: return {30, 30};
+        default: return {48, 28};
+    }
+}
+
 Raster PaintConfetti(int index) {
     const Color c = kConfetti[index % std::size(kConfetti)];
     const Paint paint = Paint::Linear({0, 0}, Color::Lerp(c, kWhite, 0.3f), {0, 40}, c);
+    const Vec2 size = ConfettiSize(index);
+    Raster r(static_cast<int>(size.x), static_cast<int>(size.y));
     switch (index % 3) {
         case 0: {
-            Raster r(22, 44);
             r.FillRoundRect(2, 2, 18, 40, 4, paint);
             return r;
         }
         case 1: {
-            Raster r(30, 30);
             r.FillCircle({15, 15}, 12, paint);
             return r;
         }
         default: {
-            Raster r(48, 28);
             const Vec2 wave[] = {{6, 20}, {16, 8}, {26, 20}, {36, 8}, {42, 14}};
             r.DrawPolyline(wave, 8, paint);
             return r;

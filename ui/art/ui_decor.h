@@ -12,6 +12,8 @@ engine::Raster PaintStar(int size);
 engine::Raster PaintShine(int size);
 /// One confetti piece of colour number `index` (cycled): a strip, a dot or a squiggle.
 engine::Raster PaintConfetti(int index);
+/// The size PaintConfetti(index) paints, pixels.
+engine::Vec2 ConfettiSize(int index);
 /// A ring of `size` × `size` for the countdown number: a dark disc in a gold rim.
 engine::Raster PaintTimerRing(int size);
 

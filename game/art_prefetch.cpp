@@ -1,0 +1,82 @@
+#include "game/art_prefetch.h"
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/resources.h"
+#include "engine/render/picture_cache.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "game/game_manager.h"
+#include "game/level_loader.h"
+#include "game/scenery_art.h"
+#include "level_elements/traps/trap_art.h"
+
+namespace {
+
+/// Prefabs name prefabs; a loop or a deep chain in bad data stops here.
+constexpr int kMaxPrefabFiles = 64;
+
+std::optional<nlohmann::json> ReadQuietly(const std::string& resourcePath) {
+    std::ifstream in(engine::Resources::Root() / (resourcePath + ".json"), std::ios::binary);
+    if (!in) return std::nullopt;
+    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded()) return std::nullopt;
+    return json;
+}
+
+/// Every text in `json`; those under "prefab" also go to `prefabs`.
+void CollectTexts(const nlohmann::json& json, std::vector<std::string>& texts, std::vector<std::string>& prefabs) {
+    if (json.is_string()) {
+        texts.push_back(json.get<std::string>());
+    } else if (json.is_object()) {
+        for (const auto& [key, value] : json.items()) {
+            if (key == "prefab" && value.is_string()) prefabs.push_back(value.get<std::string>());
+            CollectTexts(value, texts, prefabs);
+        }
+    } else if (json.is_array()) {
+        for (const auto& value : json) CollectTexts(value, texts, prefabs);
+    }
+}
+
+}  // namespace
+
+void PrefetchLevelScenery(int number) {
+    if (!engine::PictureCache::ahead() || number < 1) return;
+    std::vector<std::string> texts, pending{LoadLevel::LevelResourcePath(number)};
+    std::set<std::string> read;
+    while (!pending.empty() && static_cast<int>(read.size()) < kMaxPrefabFiles) {
+        const std::string path = std::move(pending.back());
+        pending.pop_back();
+        if (!read.insert(path).second) continue;
+        if (const auto json = ReadQuietly(path)) CollectTexts(*json, texts, pending);
+    }
+    const auto names = SceneryArtNames();
+    const auto trapNames = TrapArtNames();
+    for (const std::string& text : texts) {
+        std::shared_ptr<engine::Sprite> sprite;
+        if (std::find(names.begin(), names.end(), text) != names.end()) sprite = FindSceneryArt(text);
+        if (std::find(trapNames.begin(), trapNames.end(), text) != trapNames.end()) sprite = FindTrapArt(text);
+        if (sprite) sprite->texture->Prefetch();
+    }
+}
+
+void ArtPrefetch::Update() {
+    if (!engine::PictureCache::ahead()) return;
+    if (!started_) {
+        started_ = true;
+        engine::Texture::PrefetchAll();
+    }
+    const GameManager* manager = GameManager::Instance();
+    const int level = manager ? manager->GetCurrentPlayLevel() : 0;
+    if (level == level_) return;
+    level_ = level;
+    PrefetchLevelScenery(level);
+    PrefetchLevelScenery(level + 1);
+}
