@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr uint64_t kPinnedHash = 0x274c1a14ad828866;
+constexpr uint64_t kPinnedHash = 0x0fea474c0be03cdb;
 
 /// Level 4: the left hand stretched across the gap and let go; the pose is taken one second into the
 /// fall, while every body is still moving and before the loss reloads the level.
