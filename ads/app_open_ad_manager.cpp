@@ -105,7 +105,8 @@ void AppOpenAdManager::RegisterEventHandlers(services::Network2AppOpenAd& ad) {
         AppOpenAdManager* m = self.Get();
         if (!m) return;
         m->LogAdImpression(value);
-        QX_Utils::Log("!===> AOA: App open ad paid " + std::to_string(value.valueMicros) + " " + value.currencyCode + ".");
+        QX_Utils::Log("!===> AOA: App open ad paid " + std::to_string(value.valueMicros) + " " + value.currencyCode +
+                      ".");
     });
     ad.OnAdImpressionRecorded.Add([] { QX_Utils::Log(" AOA: App open ad recorded an impression."); });
     ad.OnAdClicked.Add([] { QX_Utils::Log(" AOA: App open ad was clicked."); });

@@ -64,7 +64,8 @@ void CollapsibleBanner::LoadAd(BANNER_TYPE type) {
     }
     engine::RoutineScheduler& routines = engine::Runtime::Current().routines();
     routines.Stop(_countDownReloadAd);
-    _countDownReloadAd = routines.Start(object(), CountDownReloadAd(static_cast<float>(AdLinks::GetIntData("time_reload_collap_ad"))));
+    _countDownReloadAd =
+        routines.Start(object(), CountDownReloadAd(static_cast<float>(AdLinks::GetIntData("time_reload_collap_ad"))));
     _bannerView->LoadAd(request);
 }
 
@@ -94,6 +95,6 @@ void CollapsibleBanner::LogAdImpression(const services::AdValue& adValue) {
 }
 
 void CollapsibleBanner::SendAnalyticsImpression(const AdParameters& adParameters, float delay) {
-    engine::Runtime::Current().routines().Start(object(),
-                                                network2::SendLater(object(), adParameters, "collapsible banner", delay));
+    engine::Runtime::Current().routines().Start(
+        object(), network2::SendLater(object(), adParameters, "collapsible banner", delay));
 }

@@ -46,7 +46,8 @@ engine::Routine SendLater(engine::Object& owner, AdParameters parameters, std::s
     }
 }
 
-void ReportRevenue(const services::ResponseInfo& response, const services::AdValue& adValue, const std::string& format) {
+void ReportRevenue(const services::ResponseInfo& response, const services::AdValue& adValue,
+                   const std::string& format) {
     const double value = ValueOf(adValue);
     AdLinks::LogAdRevenue(response.adSourceName, kAttributionNetworkType, value, adValue.currencyCode,
                           {{"ad_platform", kAdPlatform},

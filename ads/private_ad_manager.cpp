@@ -42,7 +42,8 @@ void PrivateAdManager::ShowRewarded(std::function<void(bool)> callback) {
         if (callback) callback(isSuccess);
         // Every failed rewarded ad tells the player so.
         if (isSuccess) return;
-        if (ViewController* vc = GameManager::Instance()->GetViewController()) vc->ShowNotify(PrivateAdManager::NO_ADS, nullptr);
+        ViewController* vc = GameManager::Instance()->GetViewController();
+        if (vc) vc->ShowNotify(PrivateAdManager::NO_ADS, nullptr);
     });
 }
 

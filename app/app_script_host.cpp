@@ -52,6 +52,11 @@ std::string AppScriptHost::DumpLevel(std::string& json) {
     return hooks_.dumpLevel(json);
 }
 
+std::string AppScriptHost::DumpScreen(std::string& json) {
+    if (!hooks_.dumpScreen) return "no screens to dump";
+    return hooks_.dumpScreen(json);
+}
+
 void AppScriptHost::SetFocus(bool focused) { runtime_.SetFocus(focused); }
 
 }  // namespace app

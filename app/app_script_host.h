@@ -22,6 +22,7 @@ public:
     std::string Tap(const std::string& objectName) override;
     std::string Screenshot(const std::string& file) override;
     std::string DumpLevel(std::string& json) override;
+    std::string DumpScreen(std::string& json) override;
     void SetFocus(bool focused) override;
 
 private:

@@ -43,9 +43,10 @@ int PrintPrefs(const std::string& dataDir) {
     return kExitOk;
 }
 
-int LoopHeadless(engine::Runtime& runtime, ScriptDriver* driver) {
+int LoopHeadless(engine::Runtime& runtime, ScriptDriver* driver, double maxSeconds) {
     FrameTrace trace;
-    while (engine::Time::frameCount() < engine::headless::kMaxFrames) {
+    const long long maxFrames = SecondsToFrames(maxSeconds);
+    while (engine::Time::frameCount() < maxFrames) {
         if (driver) {
             if (auto code = driver->BeforeFrame()) return *code;
         }
@@ -130,7 +131,7 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
     std::unique_ptr<ScriptDriver> driver;
     if (!options.scriptFile.empty()) driver = std::make_unique<ScriptDriver>(std::move(script.commands), host);
 
-    return options.headless ? LoopHeadless(session.runtime(), driver.get())
+    return options.headless ? LoopHeadless(session.runtime(), driver.get(), options.maxSeconds)
                             : LoopWindowed(session.runtime(), *window, driver.get());
 }
 

@@ -16,6 +16,8 @@ namespace app {
 struct SceneHooks {
     /// Fills `json` with the current level's layout; returns an error text, empty on success.
     std::function<std::string(std::string& json)> dumpLevel;
+    /// Fills `json` with the screen that is up (view, popups, level cells in view).
+    std::function<std::string(std::string& json)> dumpScreen;
 };
 
 /// Builds the scene's long-lived objects once the engine systems exist.

@@ -17,6 +17,7 @@
 #include "game/register_game_components.h"
 #include "picture_code_version.h"
 #include "services/services.h"
+#include "ui/screen_dump.h"
 #include "ui/view_controller.h"
 
 namespace app {
@@ -27,6 +28,7 @@ SceneHooks BuildGame(engine::Runtime& runtime, const MainSceneDef& def) {
     BuildMainScene(runtime.scene(), def);
     SceneHooks hooks;
     hooks.dumpLevel = [](std::string& json) { return DumpCurrentLevelText(json); };
+    hooks.dumpScreen = [](std::string& json) { return DumpScreenText(json); };
     return hooks;
 }
 

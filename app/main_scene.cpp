@@ -24,6 +24,7 @@
 #include "ui/fade_scene.h"
 #include "ui/gameplay/gameplay_view.h"
 #include "ui/rating/rate_controller.h"
+#include "ui/rating/rate_popup.h"
 #include "ui/loading_screen.h"
 #include "ui/screens_builder.h"
 #include "ui/ui_hit_test.h"
@@ -140,7 +141,7 @@ void BuildMainScene(engine::Scene& scene, const MainSceneDef& def) {
     }
 
     engine::Object* rating = Inactive(scene, "RateController");
-    rating->AddComponent<RateController>();
+    rating->AddComponent<RateController>()->ratePopup = screens.ratePopup;
 
     // The SDK managers: the attribution and game-analytics start, then remote config and analytics.
     engine::Object* sdk = Inactive(scene, "SDKManager");

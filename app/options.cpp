@@ -6,7 +6,7 @@ namespace app {
 
 const char* Usage() {
     return "usage: handhold [--headless] [--data-dir DIR] [--script FILE] [--services FILE] [--trace LIST] "
-           "[--print-prefs] [--print-events] [--seed N]";
+           "[--print-prefs] [--print-events] [--seed N] [--max-seconds S]";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -41,6 +41,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return {std::nullopt, "--seed needs a number, got '" + text + "'"};
             }
             o.seed = seed;
+        } else if (a == "--max-seconds") {
+            std::string text;
+            double seconds = 0;
+            if (!value(text)) return {std::nullopt, "--max-seconds needs seconds"};
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+            // Bounded so the frame count stays far inside a 64-bit integer.
+            if (ec != std::errc() || end != text.data() + text.size() || !(seconds > 0) || seconds > 1e9) {
+                return {std::nullopt, "--max-seconds needs seconds > 0 and at most 1e9, got '" + text + "'"};
+            }
+            o.maxSeconds = seconds;
         } else {
             return {std::nullopt, "unknown argument '" + a + "'"};
         }

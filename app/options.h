@@ -16,6 +16,8 @@ struct Options {
     std::string servicesFile;  ///< empty: the shipped service settings
     std::string traceList;
     std::optional<unsigned> seed;
+    /// Game seconds after which a headless run stops.
+    double maxSeconds = 600;
 };
 
 struct ParseResult {

@@ -16,12 +16,13 @@ struct Entry {
     scenery::Picture (*paint)(float ppu);
 };
 
-constexpr std::array<Entry, 33> kEntries{{
+constexpr std::array<Entry, 34> kEntries{{
     {"Backdrop/Meadow", scenery::PaintMeadow},
     {"Backdrop/Dusk", scenery::PaintDusk},
     {"Backdrop/Night", scenery::PaintNight},
     {"Backdrop/Cave", scenery::PaintCave},
     {"Backdrop/Brick", scenery::PaintBrick},
+    {"Backdrop/Forest", scenery::PaintForest},
     {"Crate/Back", scenery::PaintCrateBack},
     {"Crate/Front", scenery::PaintCrateFront},
     {"Crate/Glow", scenery::PaintCrateGlow},

@@ -108,7 +108,8 @@ void MediationSdk::LoadInterstitial() {
 }
 
 bool MediationSdk::BeginFullScreen(FullScreenKind kind, const char* unit, bool ready, bool showFails,
-                                   const FullScreenSettings& look, SdkEvent<const std::string&, const AdInfo&>& showFailed,
+                                   const FullScreenSettings& look,
+                                   SdkEvent<const std::string&, const AdInfo&>& showFailed,
                                    SdkEvent<const AdInfo&>& clicked, std::function<void(AdExit)> onExit) {
     const AdInfo info = Info(unit);
     if (!ready || showFails || FullScreenAds::Get().IsUp()) {
@@ -120,7 +121,8 @@ bool MediationSdk::BeginFullScreen(FullScreenKind kind, const char* unit, bool r
     screen.unit = unit;
     screen.duration = look.duration;
     screen.skippable = look.skippable;
-    FullScreenAds::Get().Begin(screen, std::move(onExit), [this, unit, &clicked, info] { Emit(unit, "clicked", clicked, info); });
+    FullScreenAds::Get().Begin(screen, std::move(onExit),
+                               [this, unit, &clicked, info] { Emit(unit, "clicked", clicked, info); });
     return true;
 }
 

@@ -98,9 +98,9 @@ private:
         });
     }
     /// Opens the full-screen ad of `unit` when it is ready and may show; otherwise raises `showFailed`.
-    bool BeginFullScreen(FullScreenKind kind, const char* unit, bool ready, bool showFails, const FullScreenSettings& look,
-                         SdkEvent<const std::string&, const AdInfo&>& showFailed, SdkEvent<const AdInfo&>& clicked,
-                         std::function<void(AdExit)> onExit);
+    bool BeginFullScreen(FullScreenKind kind, const char* unit, bool ready, bool showFails,
+                         const FullScreenSettings& look, SdkEvent<const std::string&, const AdInfo&>& showFailed,
+                         SdkEvent<const AdInfo&>& clicked, std::function<void(AdExit)> onExit);
     AdInfo Info(const char* unit) const;
     void LoadRewarded();
     void ReportImpression(const AdInfo& ad);

@@ -44,7 +44,9 @@ void Network2Sdk::Reset() {
 
 int64_t Network2Sdk::RevenueMicros() { return std::llround(Settings().revenue * 1e6); }
 
-void Network2Sdk::SetRaiseAdEventsOnMainThread(bool on) { Trace("sdk", "raise-ad-events-on-main-thread", on ? "on" : "off"); }
+void Network2Sdk::SetRaiseAdEventsOnMainThread(bool on) {
+    Trace("sdk", "raise-ad-events-on-main-thread", on ? "on" : "off");
+}
 
 void Network2Sdk::Initialize(std::function<void()> onDone) {
     Trace("sdk", "initialize");

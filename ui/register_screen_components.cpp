@@ -10,8 +10,11 @@
 #include "ui/gameplay/popup_win.h"
 #include "ui/gameplay/win_celebration.h"
 #include "ui/loading_screen.h"
+#include "ui/menu/level_cell_view.h"
+#include "ui/menu/level_row_view.h"
 #include "ui/menu/level_select_view.h"
 #include "ui/menu/main_view.h"
+#include "ui/rating/rate_popup.h"
 #include "ui/swing.h"
 #include "ui/view_controller.h"
 
@@ -29,5 +32,8 @@ void RegisterScreenComponents() {
     ComponentRegistry::Register<WinCelebration>();
     ComponentRegistry::Register<MainView>();
     ComponentRegistry::Register<LevelSelectView>();
+    ComponentRegistry::Register<LevelRowView>();
+    ComponentRegistry::Register<LevelCellView>();
+    ComponentRegistry::Register<RatePopup>();
     ComponentRegistry::Register<Swing>();
 }

@@ -11,6 +11,7 @@ class LoadingScreen;
 class MainView;
 class Notify;
 class PopupRevive;
+class RatePopup;
 
 namespace screens {
 
@@ -24,9 +25,12 @@ Notify* BuildNotify(const Kit& kit, engine::Object* canvas);
 LoadingScreen* BuildLoadingScreen(const Kit& kit, engine::Object* canvas, float duration);
 /// The restart fade, hidden (ui/loading_screen_builder.cpp).
 FadeScene* BuildFadeScene(const Kit& kit, engine::Object* canvas);
-/// The main menu and the level select screen (ui/menu/menu_builder.cpp).
+/// The main menu (ui/menu/menu_builder.cpp) and the level select screen
 MainView* BuildMainView(const Kit& kit, engine::Object* canvas);
+/// (ui/menu/level_select_builder.cpp)
 LevelSelectView* BuildLevelSelectView(const Kit& kit, engine::Object* canvas);
+/// The rating popup, hidden (ui/rating/rate_popup_builder.cpp).
+RatePopup* BuildRatePopup(const Kit& kit, engine::Object* canvas);
 
 /// The game's name in big outlined letters at `pos` with `tagline` under it, `scale` times the loading
 /// screen's size (ui/loading_screen_builder.cpp).

@@ -63,6 +63,7 @@ Screens BuildScreens(engine::Scene& scene, const ScreensDef& def) {
     views->mainView = &screens::BuildMainView(kit, root)->object();
     views->levelSelectView = screens::BuildLevelSelectView(kit, root);
     views->popupRevive = screens::BuildPopupRevive(kit, root);
+    out.ratePopup = screens::BuildRatePopup(kit, root);
     out.fadeScene = screens::BuildFadeScene(kit, root);
     views->loading = screens::BuildLoadingScreen(kit, root, def.loadingDuration);
     views->notify = screens::BuildNotify(kit, root);

@@ -11,6 +11,7 @@ class Scene;
 }  // namespace engine
 class FadeScene;
 class GameplayView;
+class RatePopup;
 class ViewController;
 
 struct ScreensDef {
@@ -25,6 +26,8 @@ struct Screens {
     ViewController* viewController = nullptr;
     GameplayView* gameplayView = nullptr;
     FadeScene* fadeScene = nullptr;
+    /// For the rating controller.
+    RatePopup* ratePopup = nullptr;
 };
 
 /// Makes the screens in `scene` under one inactive root, so the caller activates it in its start-up

@@ -19,4 +19,5 @@ void Swing::OnEnable() {
 
 void Swing::OnDisable() {
     if (engine::TweenManager::Find()) engine::Tweens().Kill(object());
+    object().transform().SetLocalRotation(0);  // at rest while stopped
 }

@@ -126,8 +126,11 @@ ScriptParse ParseScript(const std::string& text) {
             }
             cmd.x = static_cast<float>(x);
             cmd.y = static_cast<float>(y);
-        } else if (name == "up" || name == "dump-level" || name == "quit") {
-            cmd.op = name == "up" ? ScriptOp::Up : name == "quit" ? ScriptOp::Quit : ScriptOp::DumpLevel;
+        } else if (name == "up" || name == "dump-level" || name == "dump-screen" || name == "quit") {
+            cmd.op = name == "up"            ? ScriptOp::Up
+                     : name == "quit"        ? ScriptOp::Quit
+                     : name == "dump-screen" ? ScriptOp::DumpScreen
+                                             : ScriptOp::DumpLevel;
             if (!args.empty()) return fail(name + " takes no arguments");
         } else if (name == "tap") {
             cmd.op = ScriptOp::Tap;

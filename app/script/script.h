@@ -8,7 +8,7 @@
 
 namespace app {
 
-enum class ScriptOp { Wait, WaitLog, Down, Move, Up, Tap, Focus, Screenshot, DumpLevel, Quit };
+enum class ScriptOp { Wait, WaitLog, Down, Move, Up, Tap, Focus, Screenshot, DumpLevel, DumpScreen, Quit };
 
 struct ScriptCommand {
     ScriptOp op;

@@ -105,10 +105,12 @@ void ScriptDriver::Execute(const ScriptCommand& cmd) {
         case ScriptOp::Screenshot:
             check(host_.Screenshot(cmd.text));
             break;
-        case ScriptOp::DumpLevel: {
+        case ScriptOp::DumpLevel:
+        case ScriptOp::DumpScreen: {
+            const bool level = cmd.op == ScriptOp::DumpLevel;
             std::string json;
-            if (check(host_.DumpLevel(json))) {
-                std::printf("LEVEL %s\n", json.c_str());
+            if (check(level ? host_.DumpLevel(json) : host_.DumpScreen(json))) {
+                std::printf("%s %s\n", level ? "LEVEL" : "SCREEN", json.c_str());
                 std::fflush(stdout);
             }
             break;

@@ -20,6 +20,8 @@ public:
     virtual std::string Screenshot(const std::string& file) { (void)file; return kNotAvailable; }
     /// Fills `json` with the current level's layout.
     virtual std::string DumpLevel(std::string& json) { (void)json; return kNotAvailable; }
+    /// Fills `json` with the screen that is up, its open popups and the level cells in view.
+    virtual std::string DumpScreen(std::string& json) { (void)json; return kNotAvailable; }
     virtual void SetFocus(bool focused) = 0;
 };
 

@@ -32,10 +32,12 @@ public:                                                                         
     std::unique_ptr<::engine::Component> Clone() const override { return std::make_unique<Type>(*this); }
 
 /// Callback order over one frame (see Runtime::Frame): FixedUpdate and contacts, Start (once, before the
-/// first Update), Update, routines and tweens, LateUpdate, end-of-frame destruction.
+/// first Update), Update, routines and tweens, late starts, LateUpdate, end-of-frame destruction.
 ///
 /// A component added during the Update phase gets its Start at the beginning of the next frame's
-/// Update phase; one added earlier in a frame (input, physics, contacts) gets it in the same frame.
+/// Update phase; one added earlier in a frame (input, physics, contacts) gets it in the same frame;
+/// one added by a routine, a tween or a system after the Update phase gets its Start and first Update
+/// in the late starts, so it is never drawn before it has started.
 /// Awake and OnEnable run when the component is added to an active object (or when its object first
 /// becomes active), never on objects of a detached template.
 class Component {

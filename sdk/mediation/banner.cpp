@@ -60,8 +60,12 @@ void Banner::BannerOnAdClickedEvent(const services::AdInfo& adInfo) {
     LogAdEvent("Banner", "OnAdClicked", adInfo);
 }
 
-void Banner::BannerOnAdScreenPresentedEvent(const services::AdInfo& adInfo) { LogAdEvent("Banner", "OnAdScreenPresented", adInfo); }
-void Banner::BannerOnAdScreenDismissedEvent(const services::AdInfo& adInfo) { LogAdEvent("Banner", "OnAdScreenDismissed", adInfo); }
+void Banner::BannerOnAdScreenPresentedEvent(const services::AdInfo& adInfo) {
+    LogAdEvent("Banner", "OnAdScreenPresented", adInfo);
+}
+void Banner::BannerOnAdScreenDismissedEvent(const services::AdInfo& adInfo) {
+    LogAdEvent("Banner", "OnAdScreenDismissed", adInfo);
+}
 
 void Banner::BannerOnAdLeftApplicationEvent(const services::AdInfo& adInfo) {
     MediationManager::IsSkipResumeAds = true;

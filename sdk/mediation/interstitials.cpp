@@ -39,8 +39,8 @@ void Interstitials::ShowInterstitial(bool isResume, std::function<void(bool)> ca
     if (!_isInit) return;
     const int interval = AdLinks::GetIntData(QX_Config::REMOTE_ADS_INTER_TIME);
     if (_timeInter < static_cast<float>(interval) && !isResume) {
-        QX_Utils::Log("Interstitial threshold not reacherd " + std::to_string(static_cast<float>(interval) - _timeInter) +
-                      " sec left");
+        QX_Utils::Log("Interstitial threshold not reacherd " +
+                      std::to_string(static_cast<float>(interval) - _timeInter) + " sec left");
         return;
     }
     AdLinks::PushAFEvent(QX_Config::AF_INTER_ELIGIBLE);
@@ -91,7 +91,9 @@ void Interstitials::InterstitialOnAdOpenedEvent(const services::AdInfo& adInfo) 
     TrackingUtils::LogAFInterDisplayedTime(count);
 }
 
-void Interstitials::InterstitialOnAdClickedEvent(const services::AdInfo& adInfo) { LogAdEvent("Interstitial", "OnAdClicked", adInfo); }
+void Interstitials::InterstitialOnAdClickedEvent(const services::AdInfo& adInfo) {
+    LogAdEvent("Interstitial", "OnAdClicked", adInfo);
+}
 
 void Interstitials::InterstitialOnAdShowSucceededEvent(const services::AdInfo& adInfo) {
     LogAdEvent("Interstitial", "OnAdShowSucceeded", adInfo);

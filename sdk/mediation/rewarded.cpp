@@ -75,6 +75,8 @@ void Rewarded::RewardedVideoOnAdShowFailedEvent(const std::string& error, const 
     QX_Utils::Log("Rewarded show failed: " + error);
 }
 
-void Rewarded::RewardedVideoOnAdClickedEvent(const services::AdInfo& adInfo) { LogAdEvent("Rewarded", "OnAdClicked", adInfo); }
+void Rewarded::RewardedVideoOnAdClickedEvent(const services::AdInfo& adInfo) {
+    LogAdEvent("Rewarded", "OnAdClicked", adInfo);
+}
 
 }  // namespace QuillorySDK

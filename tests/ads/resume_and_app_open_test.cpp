@@ -60,7 +60,8 @@ TEST_F(ResumeTest, FocusChangesWhileAnAdIsUpStartNoCheck) {
     engine::Runtime::Current().SetFocus(false);
     ASSERT_TRUE(WatchAndClose());
     Seconds(1);
-    EXPECT_EQ(Count("Interstitial OnAdOpened"), 1) << "neither the ad's own focus changes nor those while it was up started one";
+    EXPECT_EQ(Count("Interstitial OnAdOpened"), 1)
+        << "neither the ad's own focus changes nor those while it was up started one";
 }
 
 class AppOpenTest : public AdsFixture {

@@ -62,11 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
     Endings, RewardedTest,
     ::testing::Values(RewardedCase{"NotAvailable", false, false, RewardTiming::BeforeClose, Leave::Close, {false}},
                       RewardedCase{"RewardBeforeClose", true, false, RewardTiming::BeforeClose, Leave::Close, {true}},
-                      RewardedCase{"RewardAfterClose", true, false, RewardTiming::AfterClose, Leave::Close, {false, true}},
+                      RewardedCase{
+                          "RewardAfterClose", true, false, RewardTiming::AfterClose, Leave::Close, {false, true}},
                       RewardedCase{"NoReward", true, false, RewardTiming::None, Leave::Close, {false}},
                       RewardedCase{"Skipped", true, false, RewardTiming::BeforeClose, Leave::Skip, {false}},
                       RewardedCase{"ShowFails", true, true, RewardTiming::BeforeClose, Leave::Close, {false}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 using RewardedButtonsTest = AdsFixture;
 

@@ -68,7 +68,10 @@ TEST_F(ScreensScreenshotTest, MenusBetweenLevels) {
     ASSERT_TRUE(Play());
     views().ShowLevelSelect();
     Seconds(0.5f);
-    EXPECT_GT(Screenshot("level_select.png").At(270, 480).b, 180);
+    const engine::Raster select = Screenshot("level_select.png");
+    EXPECT_GT(select.At(55, 250).r, 200) << "level 1, the current one, in gold";
+    EXPECT_LT(select.At(55, 250).b, 120);
+    EXPECT_LT(select.At(235, 250).r, 140) << "level 2 locked, a dim blue";
     views().ShowMain();
     Seconds(0.5f);
     EXPECT_TRUE(Is(Green, At(Screenshot("main.png"), -200, 330 + 90 - 35))) << "Play";

@@ -14,5 +14,7 @@ Signal AmbienceOutdoor();
 Signal AmbienceCave();
 /// Night: crickets, a soft breeze and the odd frog.
 Signal AmbienceNight();
+/// Forest: wind in the canopy, leaves, a brook, a woodpecker and a cuckoo.
+Signal AmbienceForest();
 
 }  // namespace sound_gen

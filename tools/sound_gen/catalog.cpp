@@ -53,6 +53,7 @@ const std::vector<ClipRecipe>& Catalog() {
         Ambience("ambience_outdoor", AmbienceOutdoor),
         Ambience("ambience_cave", AmbienceCave),
         Ambience("ambience_night", AmbienceNight),
+        Ambience("ambience_forest", AmbienceForest),
         Sfx("ending_win", "endingWin", EndingWin),
         Sfx("ending_lose", "endingLose", EndingLose),
     };

@@ -27,7 +27,8 @@ Raster CloseRound(int size) {
     Raster r = ui_art::PaintButton(size, size, size, ui_art::kNight);
     const float c = size * 0.5f, arm = size * 0.16f;
     const float y = c - 4;  // the face sits above its lip
-    for (float s : {-1.0f, 1.0f}) r.DrawLine({c - arm, y - arm * s}, {c + arm, y + arm * s}, 12, Paint::Solid(ui_art::kWhite));
+    for (float s : {-1.0f, 1.0f})
+        r.DrawLine({c - arm, y - arm * s}, {c + arm, y + arm * s}, 12, Paint::Solid(ui_art::kWhite));
     return r;
 }
 
@@ -44,7 +45,8 @@ Raster Chevron(int size) {
 Raster Strip(int w, int h) {
     Raster r(w, h);
     r.FillRoundRect(0, 0, w, h, 26, Paint::Linear({0, 0}, ui_art::kPanelRim, {0, float(h)}, Color::Hex(0xD99A4E)));
-    r.FillRoundRect(6, 6, w - 12, h - 12, 22, Paint::Linear({0, 0}, ui_art::kPanelTop, {0, float(h)}, ui_art::kPanelBottom));
+    r.FillRoundRect(6, 6, w - 12, h - 12, 22,
+                    Paint::Linear({0, 0}, ui_art::kPanelTop, {0, float(h)}, ui_art::kPanelBottom));
     return r;
 }
 
@@ -61,7 +63,8 @@ Raster IconTile(int size) {
     const Vec2 smile[] = {{c.x - s * 0.1f, c.y + s * 0.08f}, {c.x, c.y + s * 0.14f}, {c.x + s * 0.1f, c.y + s * 0.08f}};
     r.DrawPolyline(smile, 4, Paint::Solid(ui_art::kInk));
     // The two hands held up, as the character hangs.
-    for (float side : {-1.0f, 1.0f}) r.FillCircle({c.x + side * s * 0.36f, s * 0.16f}, s * 0.08f, Paint::Solid(ui_art::kWhite));
+    for (float side : {-1.0f, 1.0f})
+        r.FillCircle({c.x + side * s * 0.36f, s * 0.16f}, s * 0.08f, Paint::Solid(ui_art::kWhite));
     r.StrokeRoundRect(1.5f, 1.5f, s - 3, s - 3, s * 0.22f, 3, Paint::Solid(ui_art::kWhite.WithAlpha(0.8f)));
     return r;
 }

@@ -41,7 +41,8 @@ LabelStyle Ink(float outline = 0) {
 /// The small gold "AD" tag every ad carries.
 void AdTag(const Kit& kit, engine::Object* parent, Vec2 at, Vec2 pos, float scale = 1) {
     engine::Image* tag = kit.Picture("AdTag", parent, AdArt::Get().adTag, at, pos, SizeOf(AdArt::Get().adTag) * scale);
-    kit.Label("Label", &tag->object(), "AD", static_cast<int>(38 * scale), kCenter, {0, 2}, Vec2{100, 50} * scale, Ink());
+    kit.Label("Label", &tag->object(), "AD", static_cast<int>(38 * scale), kCenter, {0, 2}, Vec2{100, 50} * scale,
+              Ink());
 }
 
 /// A pill button with a label; its face is the button.
@@ -78,7 +79,8 @@ engine::Object* BuildFullScreen(const Kit& kit, engine::Object* root, AdOverlayV
     LabelStyle reward;
     reward.outlineWidth = 6;
     view.txtReward = kit.Label("TxtReward", ad, "", 50, kTop, {0, -80}, {520, 80}, reward);
-    view.btnSkip = PillButton(kit, ad, "ButtonSkipAd", art.skipPill, "SKIP", ui_art::kNight.lip, kTopLeft, {40, -140}, 44);
+    view.btnSkip =
+        PillButton(kit, ad, "ButtonSkipAd", art.skipPill, "SKIP", ui_art::kNight.lip, kTopLeft, {40, -140}, 44);
 
     engine::Image* ring = kit.Picture("Countdown", ad, kit.art().timerRing, kTopRight, {-110, -110}, {150, 150});
     view.countdown = &ring->object();
@@ -112,7 +114,8 @@ engine::Object* BuildConsentForm(const Kit& kit, engine::Object* root, AdOverlay
 
 /// A banner strip: the game's icon, its name and line, and a PLAY button; the whole strip is one
 /// button (a tap is a click on the ad).
-engine::Object* BuildStrip(const Kit& kit, engine::Object* root, const std::string& name, engine::Handle<BaseButton>& tap) {
+engine::Object* BuildStrip(const Kit& kit, engine::Object* root, const std::string& name,
+                           engine::Handle<BaseButton>& tap) {
     const AdArt& art = AdArt::Get();
     engine::Object* strip = kit.Element(name, root, kBottom, {0, 0}, {1080, AdOverlayView::kStripHeight});
     kit.Sliced("Face", strip, art.strip, AdArt::kStripBorder, kCenter, {}, {1080, AdOverlayView::kStripHeight});
@@ -136,7 +139,8 @@ engine::Object* BuildStrip(const Kit& kit, engine::Object* root, const std::stri
 /// The collapsible banner opened tall: a card with the game's pitch and the collapse button on top.
 engine::Object* BuildTall(const Kit& kit, engine::Object* root, AdOverlayView& view) {
     const AdArt& art = AdArt::Get();
-    engine::Object* tall = kit.Element("BannerCollapsibleTall", root, kBottom, {0, 0}, {1080, AdOverlayView::kTallHeight});
+    engine::Object* tall =
+        kit.Element("BannerCollapsibleTall", root, kBottom, {0, 0}, {1080, AdOverlayView::kTallHeight});
     kit.Sliced("Face", tall, art.strip, AdArt::kStripBorder, kCenter, {}, {1080, AdOverlayView::kTallHeight});
     TapTarget(*tall);
     view.btnCollapsibleTall = tall->AddComponent<BaseButton>();

@@ -56,6 +56,10 @@ UiArt UiArt::Make() {
     a.roundOrange = Button("RoundOrange", 190, 190, 80, kOrange);
     a.roundBlue = Button("RoundBlue", 190, 190, 80, kBlue);
     a.pillGreen = Button("PillGreen", 480, 180, 72, kGreen);
+    a.roundGreen = Button("RoundGreen", 170, 170, 72, kGreen);
+    a.roundPurple = Button("RoundPurple", 170, 170, 72, kPurple);
+    a.roundPink = Button("RoundPink", 170, 170, 72, kPink);
+    a.cellTile = Button("CellTile", 290, 230, 52, kTint);
     a.adBadge = Lazy("AdBadge", 96, 64, AdBadge);
 
     a.star = Lazy("Star", 200, 200, [] { return PaintStar(200); });
@@ -82,7 +86,7 @@ const UiArt& UiArt::Get() {
 std::vector<SpritePtr> UiArt::All() const {
     std::vector<SpritePtr> all = {sky,       cloud,      panel,      ribbon,   toast,       barTrack,
                                   barFill,   titlePill,  grabBar,    white,    roundNight,  tileOrange,
-                                  tilePink,  tilePurple, roundOrange, roundBlue, pillGreen, adBadge,
+                                  tilePink,  tilePurple, roundOrange, roundBlue, pillGreen, adBadge, roundGreen, roundPurple, roundPink, cellTile,
                                   star,      shine,      timerRing};
     all.insert(all.end(), confetti.begin(), confetti.end());
     all.insert(all.end(), icons.begin(), icons.end());

@@ -23,12 +23,14 @@ struct UiArt {
     SpritePtr tileOrange, tilePink, tilePurple;        ///< HUD Hint, Break trap, Skip, 250 × 230
     SpritePtr roundOrange, roundBlue;                  ///< win popup Replay and Levels, 190 × 190
     SpritePtr pillGreen;                               ///< Next, Revive, Play, 480 × 180
+    SpritePtr roundGreen, roundPurple, roundPink;      ///< the main menu's settings group, 170 × 170
+    SpritePtr cellTile;  ///< a level select cell, white and grey so a tint gives its colour, 290 × 230
     SpritePtr adBadge;                                 ///< the rewarded-ad marker on paid buttons, 96 × 64
     // Decorations.
     SpritePtr star, shine, timerRing;
     std::array<SpritePtr, 6> confetti;
     // Icons, indexed by Icon.
-    std::array<SpritePtr, 9> icons;
+    std::array<SpritePtr, kIconCount> icons;
 
     const SpritePtr& icon(Icon i) const { return icons[static_cast<size_t>(i)]; }
 

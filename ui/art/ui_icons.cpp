@@ -135,6 +135,76 @@ void Video(const Pen& pen) {
     pen.Shape({{0.6f, 0.5f}, {0.92f, 0.28f}, {0.92f, 0.72f}}, white, 0.06f);
 }
 
+void Settings(const Pen& pen) {
+    const Vec2 c = pen.P(0.5f, 0.5f);
+    const Paint white = Paint::Solid(kWhite);
+    for (int i = 0; i < 8; ++i) {
+        const float a = i * 45 * engine::kDegToRad;
+        const Vec2 d{std::cos(a), std::sin(a)};
+        pen.r.DrawLine(c + d * pen.L(0.2f), c + d * pen.L(0.4f), pen.L(0.15f), white);
+    }
+    pen.r.FillCircle(c, pen.L(0.3f), white);
+    pen.r.FillCircle(c, pen.L(0.12f), Paint::Solid(kInkSoft));
+}
+
+void Note(const Pen& pen) {
+    const Paint white = Paint::Solid(kWhite);
+    pen.r.FillEllipse(pen.P(0.3f, 0.74f), {pen.L(0.13f), pen.L(0.1f)}, white);
+    pen.r.FillEllipse(pen.P(0.7f, 0.64f), {pen.L(0.13f), pen.L(0.1f)}, white);
+    pen.Line({{0.41f, 0.74f}, {0.41f, 0.24f}}, 0.07f, kWhite);
+    pen.Line({{0.81f, 0.64f}, {0.81f, 0.14f}}, 0.07f, kWhite);
+    pen.Shape({{0.41f, 0.22f}, {0.81f, 0.12f}, {0.81f, 0.26f}, {0.41f, 0.36f}}, white, 0.04f);
+}
+
+void Speaker(const Pen& pen, bool waves) {
+    const Paint white = Paint::Solid(kWhite);
+    pen.Shape({{0.14f, 0.38f}, {0.3f, 0.38f}, {0.52f, 0.18f}, {0.52f, 0.82f}, {0.3f, 0.62f}, {0.14f, 0.62f}}, white,
+              0.06f);
+    if (!waves) return;
+    for (int k = 0; k < 2; ++k) {
+        const float radius = 0.16f + 0.14f * k;
+        std::vector<Vec2> arc;
+        for (int i = 0; i <= 16; ++i) {
+            const float a = (-45 + 90.0f * i / 16) * engine::kDegToRad;
+            arc.push_back(pen.P(0.52f + radius * std::cos(a), 0.5f + radius * std::sin(a)));
+        }
+        pen.r.DrawPolyline(arc, pen.L(0.08f), white);
+    }
+}
+
+/// A red stroke across an icon that is switched off.
+void StrikeThrough(const Pen& pen) {
+    pen.Line({{0.16f, 0.16f}, {0.84f, 0.84f}}, 0.16f, kInk);
+    pen.Line({{0.16f, 0.16f}, {0.84f, 0.84f}}, 0.1f, Color::Hex(0xFF4D5E));
+}
+
+void StarShape(const Pen& pen) {
+    std::array<Vec2, 10> star;
+    for (int i = 0; i < 10; ++i) {
+        const float a = (i * 36 - 90) * engine::kDegToRad;
+        const float rr = i % 2 == 0 ? 0.42f : 0.18f;
+        star[i] = pen.P(0.5f + rr * std::cos(a), 0.53f + rr * std::sin(a));
+    }
+    pen.r.FillPolygon(star, Paint::Linear(pen.P(0, 0.1f), kGoldLight, pen.P(0, 0.9f), kGold));
+}
+
+void Lock(const Pen& pen) {
+    const Paint white = Paint::Solid(kWhite);
+    std::vector<Vec2> shackle;
+    for (int i = 0; i <= 20; ++i) {
+        const float a = (180 + 180.0f * i / 20) * engine::kDegToRad;
+        shackle.push_back(pen.P(0.5f + 0.19f * std::cos(a), 0.42f + 0.2f * std::sin(a)));
+    }
+    shackle.insert(shackle.begin(), pen.P(0.31f, 0.5f));
+    shackle.push_back(pen.P(0.69f, 0.5f));
+    pen.r.DrawPolyline(shackle, pen.L(0.1f), white);
+    pen.r.FillRoundRect(pen.L(0.2f), pen.L(0.45f), pen.L(0.6f), pen.L(0.42f), pen.L(0.08f), white);
+    pen.r.FillCircle(pen.P(0.5f, 0.62f), pen.L(0.06f), Paint::Solid(kInkSoft));
+    pen.Line({{0.5f, 0.62f}, {0.5f, 0.75f}}, 0.05f, kInkSoft);
+}
+
+void Check(const Pen& pen) { pen.Line({{0.18f, 0.52f}, {0.42f, 0.76f}, {0.84f, 0.28f}}, 0.16f, kWhite); }
+
 }  // namespace
 
 Raster PaintIcon(Icon icon, int size) {
@@ -150,6 +220,14 @@ Raster PaintIcon(Icon icon, int size) {
         case Icon::BreakTrap: BreakTrap(pen); break;
         case Icon::Play: Play(pen); break;
         case Icon::Video: Video(pen); break;
+        case Icon::Settings: Settings(pen); break;
+        case Icon::Music: Note(pen); break;
+        case Icon::MusicOff: Note(pen); StrikeThrough(pen); break;
+        case Icon::Sound: Speaker(pen, true); break;
+        case Icon::SoundOff: Speaker(pen, false); StrikeThrough(pen); break;
+        case Icon::Star: StarShape(pen); break;
+        case Icon::Lock: Lock(pen); break;
+        case Icon::Check: Check(pen); break;
     }
     return WithShadow(shape, size * 0.045f, size * 0.06f, kInk.WithAlpha(0.45f));
 }

@@ -25,6 +25,8 @@ inline constexpr ButtonColors kBlue{Color::Hex(0x6FD0FF), Color::Hex(0x2F80E2), 
 inline constexpr ButtonColors kOrange{Color::Hex(0xFFD45A), Color::Hex(0xFF8C1F), Color::Hex(0xBF560D)};
 inline constexpr ButtonColors kPurple{Color::Hex(0xC497FF), Color::Hex(0x7A4BE3), Color::Hex(0x4A2A9E)};
 inline constexpr ButtonColors kPink{Color::Hex(0xFF8FA0), Color::Hex(0xEF4560), Color::Hex(0xA3233A)};
+/// A face to tint: white to light grey, so an image colour multiplies into the button's colour.
+inline constexpr ButtonColors kTint{Color::Hex(0xFFFFFF), Color::Hex(0xD9DDE6), Color::Hex(0x8E95A6)};
 inline constexpr ButtonColors kNight{Color::Hex(0x56688F), Color::Hex(0x35425F), Color::Hex(0x1C2336)};
 
 /// Popup panels: a warm cream face inside a darker rim.
