@@ -13,7 +13,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
-#include "game/art_prefetch.h"
+#include "game/asset_prefetch.h"
 #include "game/game_controller.h"
 #include "game/game_manager.h"
 #include "game/game_tuning.h"
@@ -123,7 +123,7 @@ void BuildMainScene(engine::Scene& scene, const MainSceneDef& def) {
 
     engine::Object* managerObject = Inactive(scene, "GameManager");
     managerObject->AddComponent<GameManager>()->viewController = views;
-    managerObject->AddComponent<ArtPrefetch>();  // windowed runs paint the next pictures meanwhile
+    managerObject->AddComponent<AssetPrefetch>();  // windowed runs paint the next pictures meanwhile
 
     engine::Object* controllerObject = Inactive(scene, "GameController");
     controllerObject->AddComponent<LoadLevel>();

@@ -1,4 +1,6 @@
-// Frame rendering costs on the headless (software) backend at the default 540 × 960.
+// Frame rendering costs on the headless (software) backend at the default 540 × 960, and of a frame
+// drawn and shown in a window (SDL's dummy video driver, drawn in software, no vsync).
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -14,8 +16,8 @@ using namespace engine;
 /// A headless runtime with a camera and `count` sprites (soft-edged discs on a tinted square) spread
 /// over the screen; `turn` rotates and scales every sprite.
 struct SpriteScene {
-    SpriteScene(int count, bool turn) {
-        renderer = &runtime.AddSystem(std::make_unique<Renderer>(runtime.scene(), RendererDef{}));
+    SpriteScene(int count, bool turn, const RendererDef& def = {}) {
+        renderer = &runtime.AddSystem(std::make_unique<Renderer>(runtime.scene(), def));
         runtime.scene().CreateObject("Camera")->AddComponent<Camera>();
         Raster art(64, 64, Color(0.2f, 0.5f, 0.9f, 1));
         art.FillCircle({32, 32}, 26, Paint::Radial({26, 26}, 30, Color(1, 1, 1, 1), Color(1, 0.6f, 0.2f, 1)));
@@ -58,6 +60,21 @@ void BM_RenderFrame300RotatedSprites(benchmark::State& state) {
     RunFrames(state, scene);
 }
 BENCHMARK(BM_RenderFrame300RotatedSprites)->Unit(benchmark::kMillisecond);
+
+/// Render() of a windowed renderer with nothing to draw: what showing a frame costs on its own.
+void BM_WindowEmptyFrame(benchmark::State& state) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    RendererDef def;
+    def.headless = false;
+    def.vsync = false;
+    SpriteScene scene(0, false, def);
+    if (!scene.renderer->ok()) {
+        state.SkipWithError("no window");
+        return;
+    }
+    for (auto _ : state) scene.renderer->Render();
+}
+BENCHMARK(BM_WindowEmptyFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderFrameLinesAndParticles(benchmark::State& state) {
     SpriteScene scene(0, false);

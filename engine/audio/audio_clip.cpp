@@ -64,23 +64,39 @@ AudioClip::~AudioClip() {
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& filePath, std::string name) {
-    const auto bytes = ReadFile(filePath);
-    if (!bytes) {
+    return FromFileData(filePath, std::move(name), ReadAndDecode(filePath));
+}
+
+AudioClip::FileData AudioClip::ReadAndDecode(const std::string& filePath) {
+    FileData data;
+    data.bytes = ReadFile(filePath);
+    if (!data.bytes || !DeviceOpen() || !FileLength(*data.bytes)) return data;
+    data.chunk = Decode(*data.bytes);
+    if (!data.chunk) data.decodeError = Mix_GetError();
+    return data;
+}
+
+void AudioClip::Discard(FileData& data) {
+    if (data.chunk) Mix_FreeChunk(data.chunk);
+    data.chunk = nullptr;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromFileData(const std::string& filePath, std::string name, FileData data) {
+    if (!data.bytes) {
         Log::Error("Audio clip " + filePath + ": cannot open the file");
         return nullptr;
     }
-    const auto length = FileLength(*bytes);
+    const auto length = FileLength(*data.bytes);
     if (!length) {
+        Discard(data);
         Log::Error("Audio clip " + filePath + ": not a WAV or OGG file with a readable length");
         return nullptr;
     }
     std::shared_ptr<AudioClip> clip(new AudioClip(filePath, std::move(name), *length));
-    if (DeviceOpen()) {
-        clip->chunk_ = Decode(*bytes);
-        if (!clip->chunk_) {
-            Log::Error("Audio clip " + filePath + ": cannot decode the samples: " + Mix_GetError());
-            clip->decodeFailed_ = true;
-        }
+    clip->chunk_ = data.chunk;
+    if (!data.decodeError.empty()) {
+        Log::Error("Audio clip " + filePath + ": cannot decode the samples: " + data.decodeError);
+        clip->decodeFailed_ = true;
     }
     return clip;
 }

@@ -1,8 +1,11 @@
 // A sound loaded from a WAV or OGG file: its name, its length and its samples decoded for the device.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 struct Mix_Chunk;
 
@@ -17,6 +20,19 @@ public:
     /// read from the file itself; the samples are decoded now when a device is open, else on first
     /// play with a device. Returns nullptr and logs an error naming the file when it cannot be read.
     static std::shared_ptr<AudioClip> Load(const std::string& filePath, std::string name);
+
+    /// A clip's file read and, when a device is open, its samples decoded: the slow part of Load,
+    /// which may run on a worker thread (it touches no clip, source or log).
+    struct FileData {
+        std::optional<std::vector<uint8_t>> bytes;  ///< none: the file cannot be opened
+        Mix_Chunk* chunk = nullptr;                 ///< owned until FromFileData takes it
+        std::string decodeError;                    ///< set when a device is open and decoding failed
+    };
+    static FileData ReadAndDecode(const std::string& filePath);
+    /// Load, finished on the main thread from what ReadAndDecode gave.
+    static std::shared_ptr<AudioClip> FromFileData(const std::string& filePath, std::string name, FileData data);
+    /// Frees what ReadAndDecode gave when no clip takes it.
+    static void Discard(FileData& data);
 
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;

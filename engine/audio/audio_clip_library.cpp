@@ -1,6 +1,9 @@
 #include "engine/audio/audio_clip_library.h"
 
+#include <SDL_mixer.h>
+
 #include <filesystem>
+#include <future>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -16,6 +19,10 @@ struct StringHash {
 struct Library {
     std::string folder = HANDHOLD_ASSETS_DIR;
     std::unordered_map<std::string, std::shared_ptr<AudioClip>, StringHash, std::equal_to<>> clips;
+    /// Clips being read and decoded on a worker, by resource path, with their file.
+    std::unordered_map<std::string, std::pair<std::string, std::future<AudioClip::FileData>>, StringHash,
+                       std::equal_to<>>
+        pending;
 };
 
 Library& TheLibrary() {
@@ -53,20 +60,45 @@ std::shared_ptr<AudioClip> LoadAudioClip(std::string_view resourcePath, std::str
         return nullptr;
     }
     const std::filesystem::path stem = std::filesystem::path(resourcePath).stem();
-    auto clip = AudioClip::Load(file, stem.string());
+    std::shared_ptr<AudioClip> clip;
+    if (auto it = lib.pending.find(resourcePath); it != lib.pending.end()) {
+        clip = AudioClip::FromFileData(file, stem.string(), it->second.second.get());
+        lib.pending.erase(it);
+    } else {
+        clip = AudioClip::Load(file, stem.string());
+    }
     if (!clip) return nullptr;
     clip->SetResourcePath(std::string(resourcePath));
     lib.clips.emplace(std::string(resourcePath), clip);
     return clip;
 }
 
-void SetAudioAssetsFolder(std::string folder) {
+void PrefetchAudioClip(std::string_view resourcePath) {
     Library& lib = TheLibrary();
-    lib.folder = folder.empty() ? std::string(HANDHOLD_ASSETS_DIR) : std::move(folder);
-    lib.clips.clear();
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return;
+    if (lib.clips.contains(resourcePath) || lib.pending.contains(resourcePath)) return;
+    std::string file = FindFile(lib.folder, resourcePath);
+    if (file.empty()) return;
+    auto decoding = std::async(std::launch::async, [file] { return AudioClip::ReadAndDecode(file); });
+    lib.pending.emplace(std::string(resourcePath), std::make_pair(std::move(file), std::move(decoding)));
 }
 
-void ClearAudioClipCache() { TheLibrary().clips.clear(); }
+void ClearAudioClipCache() {
+    Library& lib = TheLibrary();
+    lib.clips.clear();
+    for (auto& [path, job] : lib.pending) {
+        AudioClip::FileData data = job.second.get();
+        AudioClip::Discard(data);
+    }
+    lib.pending.clear();
+}
+
+void SetAudioAssetsFolder(std::string folder) {
+    ClearAudioClipCache();
+    TheLibrary().folder = folder.empty() ? std::string(HANDHOLD_ASSETS_DIR) : std::move(folder);
+}
 
 void AudioClipRef::Set(std::shared_ptr<AudioClip> c) {
     path = c ? c->resourcePath() : std::string();

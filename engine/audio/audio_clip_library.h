@@ -17,10 +17,15 @@ namespace engine {
 /// missing file is said there instead of logged.
 std::shared_ptr<AudioClip> LoadAudioClip(std::string_view resourcePath, std::string* error = nullptr);
 
+/// Reads and decodes the clip at `resourcePath` on a worker thread, so the LoadAudioClip that follows
+/// takes it ready (or waits for the rest of it). Does nothing without an open device (nothing to
+/// decode), for a clip already loaded or asked for, or for a path with no file (LoadAudioClip reports that).
+void PrefetchAudioClip(std::string_view resourcePath);
+
 /// The folder resource paths are relative to; empty restores the build's assets folder, the default.
 /// Clears the cache.
 void SetAudioAssetsFolder(std::string folder);
-/// Forgets every cached clip (sources that hold one keep it).
+/// Forgets every cached clip (sources that hold one keep it) and every prefetched one.
 void ClearAudioClipCache();
 
 /// A clip field: data files give the resource path, the component plays the clip it resolves to.

@@ -23,7 +23,7 @@ public:
     }
 
     bool drawsEveryFrame() const override { return false; }
-    void BeginFrame() override {}
+    void BeginFrame(bool) override {}
     void Present() override { SDL_RenderPresent(renderer_); }
     bool ReadPixels(Raster& out) override {
         // The software renderer queues its draws; flush them into the surface first.
@@ -42,6 +42,11 @@ private:
 };
 
 }  // namespace
+
+void RenderTarget::Clear(uint8_t r, uint8_t g, uint8_t b) {
+    SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
+    SDL_RenderClear(renderer_);
+}
 
 std::unique_ptr<RenderTarget> CreateHeadlessTarget(int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);

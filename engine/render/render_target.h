@@ -2,6 +2,7 @@
 // needed). Both draw the same logical size with the same code, so a frame looks the same in each.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,11 +35,17 @@ public:
 
     /// Windowed targets show every frame; headless ones draw only when asked.
     virtual bool drawsEveryFrame() const = 0;
-    /// Directs drawing at the frame's logical-size canvas.
-    virtual void BeginFrame() = 0;
-    /// Shows the frame drawn since BeginFrame (headless: nothing to show).
+    /// Directs drawing at the frame's logical-size canvas: one that can be read back when `toRead`
+    /// (a screenshot), else wherever it is shown soonest (a window draws straight to itself).
+    virtual void BeginFrame(bool toRead) = 0;
+    /// Fills the frame's logical area with `r, g, b` (and anything around it, such as a window's
+    /// letterbox, with black).
+    virtual void Clear(uint8_t r, uint8_t g, uint8_t b);
+    /// Shows the frame drawn since BeginFrame(false) (headless: nothing to show).
     virtual void Present() = 0;
-    /// The frame last drawn, width × height RGBA; false with an error line when it cannot be read.
+    /// The frame last drawn, width × height RGBA: always when drawn with BeginFrame(true); drawn to a
+    /// window, only before it is shown and when the window is exactly the logical size. False with an
+    /// error line when it cannot be read.
     virtual bool ReadPixels(Raster& out) = 0;
 
 protected:

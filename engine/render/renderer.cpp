@@ -44,14 +44,13 @@ void Renderer::CollectVisible() {
     });
 }
 
-void Renderer::DrawFrame() {
+void Renderer::DrawFrame(bool toRead) {
     if (!target_) return;
     SDL_Renderer* sdl = target_->renderer();
-    target_->BeginFrame();
+    target_->BeginFrame(toRead);
     const Camera* camera = Camera::main();
     const Rgba8 bg = ToRgba8(camera ? camera->backgroundColor : Color(0, 0, 0, 1));
-    SDL_SetRenderDrawColor(sdl, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(sdl);
+    target_->Clear(bg.r, bg.g, bg.b);
 
     DrawContext ctx;
     ctx.sdl = sdl;
@@ -75,7 +74,7 @@ void Renderer::DrawFrame() {
 
 void Renderer::Render() {
     if (!target_ || !target_->drawsEveryFrame()) return;
-    DrawFrame();
+    DrawFrame(false);
     target_->Present();
 }
 

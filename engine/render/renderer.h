@@ -49,9 +49,10 @@ public:
     /// Draws the current frame now and writes it as a PNG; logs "Screenshot <path>", or an error line.
     bool RequestScreenshot(const std::string& path);
 
-    /// Draws the current state of the scene into the backend without presenting it.
-    void DrawFrame();
-    /// The frame last drawn, RGBA at the logical size; empty on failure.
+    /// Draws the current state of the scene into the backend without presenting it; `toRead` draws it
+    /// where ReadPixels finds it (a window otherwise draws straight to itself).
+    void DrawFrame(bool toRead = true);
+    /// The frame last drawn to be read, RGBA at the logical size; empty on failure.
     Raster ReadPixels();
     /// DrawFrame, then ReadPixels.
     Raster CaptureFrame();

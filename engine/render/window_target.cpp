@@ -1,5 +1,6 @@
-// The windowed backend: each frame is drawn into a logical-size target texture, then scaled into
-// the window (letterboxed by SDL's logical size, which also maps mouse positions to logical pixels).
+// The windowed backend: each frame is drawn straight into the window at the logical size, scaled and
+// letterboxed by SDL's logical size (which also maps mouse positions to logical pixels). A frame to be
+// read back (a screenshot) is drawn into a logical-size target texture instead, made when first needed.
 #include <SDL.h>
 
 #include "engine/core/log.h"
@@ -12,33 +13,48 @@ namespace {
 
 class WindowTarget final : public RenderTarget {
 public:
-    WindowTarget(SDL_Window* window, bool ownsWindow, bool ownsVideo, SDL_Renderer* renderer, SDL_Texture* frame,
-                 int width, int height)
-        : window_(window), ownsWindow_(ownsWindow), ownsVideo_(ownsVideo), frame_(frame) {
+    WindowTarget(SDL_Window* window, bool ownsWindow, bool ownsVideo, SDL_Renderer* renderer, int width, int height)
+        : window_(window), ownsWindow_(ownsWindow), ownsVideo_(ownsVideo) {
         renderer_ = renderer;
         width_ = width;
         height_ = height;
     }
     ~WindowTarget() override {
         Texture::ReleaseRenderer(renderer_);
-        SDL_DestroyTexture(frame_);
+        if (frame_) SDL_DestroyTexture(frame_);
         SDL_DestroyRenderer(renderer_);
         if (ownsWindow_) SDL_DestroyWindow(window_);
         if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     bool drawsEveryFrame() const override { return true; }
-    void BeginFrame() override { SDL_SetRenderTarget(renderer_, frame_); }
-    void Present() override {
-        SDL_SetRenderTarget(renderer_, nullptr);
+    void BeginFrame(bool toRead) override {
+        toFrame_ = toRead && Frame();
+        SDL_SetRenderTarget(renderer_, toFrame_ ? frame_ : nullptr);
+    }
+    void Clear(uint8_t r, uint8_t g, uint8_t b) override {
+        if (toFrame_) return RenderTarget::Clear(r, g, b);
+        // A clear covers the whole window; the letterbox stays black and the view gets the colour.
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+        SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
+        SDL_RenderFillRect(renderer_, nullptr);
+    }
+    void Present() override {
+        if (toFrame_) return;  // a frame drawn to be read is not shown; the next one is
         SDL_RenderPresent(renderer_);
     }
     bool ReadPixels(Raster& out) override {
+        // A frame drawn to be read is in frame_; one drawn to the window can be read until it is shown,
+        // when the window holds exactly the logical size.
+        int outputW = 0, outputH = 0;
+        SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+        if (!toFrame_ && (outputW != width_ || outputH != height_)) {
+            Log::Error("Renderer: cannot read the frame: it was drawn to a window of another size");
+            return false;
+        }
         SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-        SDL_SetRenderTarget(renderer_, frame_);
+        SDL_SetRenderTarget(renderer_, toFrame_ ? frame_ : nullptr);
         out = Raster(width_, height_);
         const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), width_ * 4) == 0;
         if (!ok) Log::Error(std::string("Renderer: cannot read the frame: ") + SDL_GetError());
@@ -47,9 +63,22 @@ public:
     }
 
 private:
+    /// The logical-size texture frames to be read are drawn into; null when SDL cannot make it (logged).
+    bool Frame() {
+        if (frame_ || frameFailed_) return frame_ != nullptr;
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        if (!frame_) {
+            frameFailed_ = true;
+            Log::Error(std::string("Renderer: cannot make the frame texture: ") + SDL_GetError());
+        }
+        return frame_ != nullptr;
+    }
+
     SDL_Window* window_;
     bool ownsWindow_, ownsVideo_;
-    SDL_Texture* frame_;
+    SDL_Texture* frame_ = nullptr;
+    bool frameFailed_ = false;
+    bool toFrame_ = false;  ///< the frame being drawn goes to frame_, not the window
 };
 
 SDL_Renderer* MakeRenderer(SDL_Window* window, bool vsync) {
@@ -90,14 +119,7 @@ std::unique_ptr<RenderTarget> CreateWindowTarget(const RendererDef& def) {
     SDL_Renderer* renderer = MakeRenderer(window, def.vsync);
     if (!renderer) return fail("cannot make a renderer for the window");
     SDL_RenderSetLogicalSize(renderer, def.width, def.height);
-    SDL_Texture* frame =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, def.width, def.height);
-    if (!frame) {
-        SDL_DestroyRenderer(renderer);
-        return fail("cannot make the frame texture");
-    }
-    SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
-    return std::make_unique<WindowTarget>(window, ownsWindow, ownsVideo, renderer, frame, def.width, def.height);
+    return std::make_unique<WindowTarget>(window, ownsWindow, ownsVideo, renderer, def.width, def.height);
 }
 
 }  // namespace engine

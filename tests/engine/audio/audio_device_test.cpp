@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "tests/engine/audio/log_lines.h"
+#include "tests/support/log_capture.h"
 #include "tests/engine/audio/sound_files.h"
 
 namespace engine {
@@ -69,6 +71,24 @@ protected:
 int AverageWithOneChannelAt(int volume) {
     const int n = Mix_AllocateChannels(-1);
     return (MIX_MAX_VOLUME * (n - 1) + volume) / n;
+}
+
+TEST_F(AudioDeviceTest, AClipDecodedAheadLoadsAsTheSameClipAndAMissingOneIsReportedOnLoad) {
+    std::filesystem::create_directories(dir_.path() / "Sounds");
+    test::WriteFile(dir_.path() / "Sounds" / "pad.wav", test::MakeWav({.frames = 44100}));
+    SetAudioAssetsFolder(dir_.path().string());
+    testsupport::ScopedLogCapture log;
+    PrefetchAudioClip("Sounds/pad");
+    PrefetchAudioClip("Sounds/none");
+    EXPECT_TRUE(log.Messages().empty()) << "asking ahead is quiet";
+    const auto pad = LoadAudioClip("Sounds/pad");
+    ASSERT_TRUE(pad);
+    EXPECT_NE(pad->chunk(), nullptr);
+    EXPECT_DOUBLE_EQ(pad->lengthSeconds(), 1.0);
+    EXPECT_EQ(LoadAudioClip("Sounds/pad"), pad);
+    EXPECT_EQ(LoadAudioClip("Sounds/none"), nullptr);
+    EXPECT_EQ(log.Errors().size(), 1u);
+    SetAudioAssetsFolder(HANDHOLD_ASSETS_DIR);
 }
 
 TEST_F(AudioDeviceTest, ChannelFollowsPlayPauseResumeStopAndVolume) {

@@ -181,10 +181,12 @@ TEST_F(RendererTest, WarmFramesAllocateNothing) {
 }
 
 TEST(RendererWindowed, MatchesHeadlessPixelForPixel) {
-    // The dummy video driver gives a window without a display, drawn in software like headless.
+    // The dummy video driver gives a window without a display, drawn in software like headless. The
+    // window is drawn straight into every frame, and into a frame texture for a screenshot: both
+    // must give the headless picture.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    Raster frames[2];
-    for (int windowed = 0; windowed < 2; ++windowed) {
+    Raster frames[3];
+    for (int windowed = 0; windowed < 3; ++windowed) {
         Runtime runtime;
         RendererDef def;
         def.headless = windowed == 0;
@@ -201,15 +203,17 @@ TEST(RendererWindowed, MatchesHeadlessPixelForPixel) {
         auto* line = runtime.scene().CreateObject("Line")->AddComponent<LineRenderer>();
         line->SetPositions(std::vector<Vec3>{{-1, -1, 0}, {0, -1.5f, 0}, {1, -1, 0}});
         runtime.Frame(1.0 / 60);
-        if (def.headless) r.DrawFrame();
+        r.DrawFrame(/*toRead=*/windowed != 1);
         frames[windowed] = r.ReadPixels();
         ASSERT_EQ(frames[windowed].width(), 180);
     }
-    int differing = 0;
-    for (int y = 0; y < 320; ++y) {
-        for (int x = 0; x < 180; ++x) differing += !(frames[0].At(x, y) == frames[1].At(x, y));
+    for (int windowed = 1; windowed < 3; ++windowed) {
+        int differing = 0;
+        for (int y = 0; y < 320; ++y) {
+            for (int x = 0; x < 180; ++x) differing += !(frames[0].At(x, y) == frames[windowed].At(x, y));
+        }
+        EXPECT_EQ(differing, 0) << (windowed == 1 ? "drawn straight to the window" : "drawn for a screenshot");
     }
-    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/art_prefetch.h"
+#include "game/asset_prefetch.h"
 
 #include <algorithm>
 #include <fstream>
@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_clip_library.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -47,7 +48,7 @@ void CollectTexts(const nlohmann::json& json, std::vector<std::string>& texts, s
 
 }  // namespace
 
-void PrefetchLevelScenery(int number) {
+void PrefetchLevelAssets(int number) {
     if (!engine::PictureCache::ahead() || number < 1) return;
     std::vector<std::string> texts, pending{LoadLevel::LevelResourcePath(number)};
     std::set<std::string> read;
@@ -60,6 +61,7 @@ void PrefetchLevelScenery(int number) {
     const auto names = SceneryArtNames();
     const auto trapNames = TrapArtNames();
     for (const std::string& text : texts) {
+        if (text.starts_with("Sounds/")) engine::PrefetchAudioClip(text);
         std::shared_ptr<engine::Sprite> sprite;
         if (std::find(names.begin(), names.end(), text) != names.end()) sprite = FindSceneryArt(text);
         if (std::find(trapNames.begin(), trapNames.end(), text) != trapNames.end()) sprite = FindTrapArt(text);
@@ -67,7 +69,7 @@ void PrefetchLevelScenery(int number) {
     }
 }
 
-void ArtPrefetch::Update() {
+void AssetPrefetch::Update() {
     if (!engine::PictureCache::ahead()) return;
     if (!started_) {
         started_ = true;
@@ -77,6 +79,6 @@ void ArtPrefetch::Update() {
     const int level = manager ? manager->GetCurrentPlayLevel() : 0;
     if (level == level_) return;
     level_ = level;
-    PrefetchLevelScenery(level);
-    PrefetchLevelScenery(level + 1);
+    PrefetchLevelAssets(level);
+    PrefetchLevelAssets(level + 1);
 }

@@ -1,0 +1,230 @@
+// Mutated copies of the shipped levels, prefabs and scenario scripts thrown at the level loader, the
+// template loader and the script parser. Each case must end in acceptance or in error lines of the
+// documented form, never in a crash, a hang or a sanitizer report. HANDHOLD_FUZZ_CASES sets the
+// number of cases per loader, HANDHOLD_FUZZ_SEED the first seed. The case about to run is kept as a
+// file until it passes, so one that brings the process down is left behind and named on the way out.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/script/script.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/template_loader.h"
+#include "game/level_loader.h"
+#include "tests/fuzz/mutator.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
+#include "tools/level_tools/tool_session.h"
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A loader given one case must answer well within this, sanitizers included.
+constexpr unsigned kCaseSeconds = 30;
+
+// What to say if the process dies during the current case; written before the case runs.
+char gDeathNote[1024] = "";
+
+void SayDeathNote() {
+    if (gDeathNote[0] != '\0') {
+        const ssize_t ignored = write(STDERR_FILENO, gDeathNote, std::strlen(gDeathNote));
+        (void)ignored;
+    }
+}
+
+extern "C" void OnFatalSignal(int sig) {
+    SayDeathNote();
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::vector<fs::path> Files(const fs::path& dir, const std::string& ext) {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        if (e.path().extension() == ext) out.push_back(e.path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+/// Every error line of a load names its file first: "<file>.json: ...".
+bool InLoaderForm(const std::string& line) {
+    static const std::regex kForm(R"(^[^\n]*\.json: [^\n]+$)");
+    return std::regex_match(line, kForm);
+}
+
+class DataFuzzTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(assets_);
+        for (const char* folder : {"Levels", "Prefabs", "Skeletons", "Fonts"}) {
+            fs::copy(fs::path(HANDHOLD_ASSETS_DIR) / folder, assets_ / folder, fs::copy_options::recursive);
+        }
+        engine::Resources::SetRoot(assets_);
+        for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGALRM}) signal(sig, OnFatalSignal);
+#ifdef __SANITIZE_ADDRESS__
+        __sanitizer_set_death_callback(SayDeathNote);
+#endif
+    }
+
+    void TearDown() override {
+        alarm(0);
+        gDeathNote[0] = '\0';
+        for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGALRM}) signal(sig, SIG_DFL);
+        engine::Resources::SetRoot({});
+    }
+
+    /// Keeps `text` as the file that reproduces case `seed` of `target`, and arms the death note and
+    /// the hang alarm for it. Returns the file.
+    fs::path Begin(const std::string& target, uint64_t seed, const std::string& name, const std::string& text,
+                   const std::string& replay) {
+        const fs::path file = cases_ / (target + "-seed" + std::to_string(seed) + "-" + name);
+        WriteFile(file, text);
+        const std::string note = "\nfuzz: the " + target + " died on case " + file.string() + " (" + replay + ")\n";
+        std::snprintf(gDeathNote, sizeof gDeathNote, "%s", note.c_str());
+        alarm(kCaseSeconds);
+        return file;
+    }
+
+    /// The case passed: its file goes.
+    void Passed(const fs::path& file) {
+        alarm(0);
+        gDeathNote[0] = '\0';
+        fs::remove(file);
+    }
+
+    testsupport::TempDir dir_;
+    const fs::path assets_ = dir_.path() / "assets";
+    /// Kept beyond the test, so a failing case outlives it.
+    const fs::path cases_ = fs::temp_directory_path() / "handhold-fuzz-cases";
+};
+
+TEST_F(DataFuzzTest, TheLevelLoaderAcceptsOrRefusesEveryMutatedLevel) {
+    const std::vector<fs::path> levels = Files(assets_ / "Levels", ".json");
+    ASSERT_FALSE(levels.empty());
+    const int cases = fuzz::FuzzCases(300);
+    const uint64_t base = fuzz::FuzzSeed();
+    testsupport::ScopedLogCapture quiet;
+    ToolSession session;
+    int accepted = 0;
+    for (int i = 0; i < cases; ++i) {
+        const uint64_t seed = base + static_cast<uint64_t>(i);
+        fuzz::Mutator m(seed);
+        const fs::path& source = levels[m.Below(levels.size())];
+        const std::string stem = source.stem().string();  // "Level7"
+        const int number = std::stoi(stem.substr(5));
+        const std::string original = ReadFile(source);
+        const std::string text = m.MutateJson(original, "Levels/" + stem);
+        const fs::path kept = Begin("level-loader", seed, stem + ".json", text,
+                                    "copy it to an assets folder's Levels/" + stem + ".json and run "
+                                    "handhold_levels --assets FOLDER check " + std::to_string(number));
+        WriteFile(source, text);
+        engine::Resources::ClearCache();
+
+        std::vector<std::string> errors;
+        Level* level = session.LoadCopy(number, errors);
+        bool ok = true;
+        for (const std::string& line : errors) {
+            if (!InLoaderForm(line) && line != LoadLevel::FailureLine(number)) {
+                ADD_FAILURE() << "an error outside the loader's form: " << line << "\n  case kept in " << kept;
+                ok = false;
+            }
+        }
+        if (level) {
+            ++accepted;
+            session.Unload(level);
+            // An accepted level must also survive being played for a while.
+            std::vector<std::string> playErrors;
+            session.Play(number, playErrors);
+            session.Frames(30);
+        }
+        WriteFile(source, original);
+        if (ok) Passed(kept);
+    }
+    RecordProperty("accepted", accepted);
+}
+
+TEST_F(DataFuzzTest, TheTemplateLoaderAcceptsOrRefusesEveryMutatedPrefab) {
+    const std::vector<fs::path> prefabs = Files(assets_ / "Prefabs", ".json");
+    ASSERT_FALSE(prefabs.empty());
+    const int cases = fuzz::FuzzCases(300);
+    const uint64_t base = fuzz::FuzzSeed();
+    testsupport::ScopedLogCapture quiet;
+    for (int i = 0; i < cases; ++i) {
+        const uint64_t seed = base + static_cast<uint64_t>(i);
+        fuzz::Mutator m(seed);
+        const fs::path& source = prefabs[m.Below(prefabs.size())];
+        const std::string path = "Prefabs/" + source.stem().string();
+        const std::string original = ReadFile(source);
+        const std::string text = m.MutateJson(original, path);
+        const fs::path kept = Begin("template-loader", seed, source.filename().string(), text,
+                                    "copy it over assets/" + path + ".json and run handhold_levels check");
+        WriteFile(source, text);
+        engine::Resources::ClearCache();
+
+        bool ok = true;
+        for (const std::string& resource : {path, std::string("Levels/Level1")}) {
+            const engine::TemplateResult result = engine::LoadTemplate(resource);
+            for (const std::string& line : result.errors) {
+                if (!InLoaderForm(line) && !line.starts_with("Resource \"")) {
+                    ADD_FAILURE() << "an error outside the loader's form: " << line << "\n  case kept in " << kept;
+                    ok = false;
+                }
+            }
+            if (!result.ok() && result.errors.empty()) {
+                ADD_FAILURE() << "refused without a reason\n  case kept in " << kept;
+                ok = false;
+            }
+        }
+        WriteFile(source, original);
+        if (ok) Passed(kept);
+    }
+}
+
+TEST_F(DataFuzzTest, TheScriptParserAcceptsOrRefusesEveryMutatedScript) {
+    const std::vector<fs::path> scripts = Files(fs::path(HANDHOLD_SOURCE_DIR) / "tests" / "scripts", ".txt");
+    ASSERT_FALSE(scripts.empty());
+    const int cases = fuzz::FuzzCases(300);
+    const uint64_t base = fuzz::FuzzSeed();
+    static const std::regex kForm(R"(^line [0-9]+: [^\n]+$)");
+    for (int i = 0; i < cases; ++i) {
+        const uint64_t seed = base + static_cast<uint64_t>(i);
+        fuzz::Mutator m(seed);
+        const fs::path& source = scripts[m.Below(scripts.size())];
+        const std::string text = m.MutateScript(ReadFile(source));
+        const fs::path kept = Begin("script-parser", seed, source.filename().string(), text,
+                                    "run handhold --headless --script FILE");
+        const app::ScriptParse parsed = app::ParseScript(text);
+        if (parsed.error && !std::regex_match(*parsed.error, kForm)) {
+            ADD_FAILURE() << "an error outside the parser's form: " << *parsed.error << "\n  case kept in " << kept;
+            continue;
+        }
+        Passed(kept);
+    }
+}
+
+}  // namespace
