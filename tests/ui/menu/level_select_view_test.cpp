@@ -127,6 +127,36 @@ TEST_F(LevelSelectViewTest, AFlingAcrossTheGridRecyclesAFewRows) {
     }
 }
 
+TEST_F(LevelSelectViewTest, ThePointerDragsTheGridPastItsEndElasticallyAndADragPlaysNoCell) {
+    Open(50, 50, 0);
+    list().SetScrollPosition(0);
+    // Screen y grows downwards and world y upwards: a finger moving up the screen moves up in the world.
+    Down({0, -2});
+    Frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        Move({0, -2 + 0.4f * static_cast<float>(i)});
+        Frames(1);
+    }
+    EXPECT_GT(list().scrollPosition(), 100) << "the content followed the finger up";
+    Up();
+    Seconds(2);
+    EXPECT_EQ(views().GetViewState(), ViewState::SelectLevel) << "the drag started on a cell but played nothing";
+    const float flung = list().scrollPosition();
+
+    list().SetScrollPosition(0);
+    Down({0, 0});
+    Frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        Move({0, -0.4f * static_cast<float>(i)});
+        Frames(1);
+    }
+    EXPECT_LT(list().scrollPosition(), -10) << "pulled past the top";
+    Up();
+    Seconds(1);
+    EXPECT_NEAR(list().scrollPosition(), 0, 0.5f) << "and sprung back";
+    EXPECT_GT(flung, 0);
+}
+
 TEST_F(LevelSelectViewTest, ALockedCellDoesNothingAndAnUnlockedOnePlaysWithoutAnInterstitial) {
     Open(15, 3, 2);
     testsupport::ScopedAdFront ads(true);

@@ -146,13 +146,17 @@ TEST_F(RateControllerTest, AClockSetBackWaitsUntilItPassesTheStoredTimeByTheThre
     EXPECT_TRUE(PopupOpen());
 }
 
-TEST_F(RateControllerTest, WinningLevel15OpensThePromptHalfASecondAfterTheWinsCheck) {
+TEST_F(RateControllerTest, WinningLevel15OpensThePromptHalfASecondAfterTheWinsCheckAndFiveStarsEndIt) {
     ASSERT_TRUE(Play(15));
     WinLevel();
     EXPECT_EQ(Count("Show rate popup"), 0);
     Seconds(0.5f);
     EXPECT_TRUE(PopupOpen());
     EXPECT_EQ(Count("Show rate popup"), 1);
+    Seconds(0.3f);
+    ASSERT_TRUE(Tap("ButtonStar5"));
+    EXPECT_EQ(engine::Prefs::Get().GetInt("KRV_HAS_RATE_5", 0), 1);
+    EXPECT_EQ(Count("Open URL market://details?id="), 1);
 }
 
 }  // namespace
