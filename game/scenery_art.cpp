@@ -16,13 +16,14 @@ struct Entry {
     scenery::Picture (*paint)(float ppu);
 };
 
-constexpr std::array<Entry, 34> kEntries{{
+constexpr std::array<Entry, 35> kEntries{{
     {"Backdrop/Meadow", scenery::PaintMeadow},
     {"Backdrop/Dusk", scenery::PaintDusk},
     {"Backdrop/Night", scenery::PaintNight},
     {"Backdrop/Cave", scenery::PaintCave},
     {"Backdrop/Brick", scenery::PaintBrick},
     {"Backdrop/Forest", scenery::PaintForest},
+    {"Backdrop/Factory", scenery::PaintFactory},
     {"Crate/Back", scenery::PaintCrateBack},
     {"Crate/Front", scenery::PaintCrateFront},
     {"Crate/Glow", scenery::PaintCrateGlow},

@@ -33,6 +33,12 @@ void ScreensFixture::SetUp() {
     ASSERT_TRUE(renderer() && renderer()->ok());
 }
 
+void ScreensFixture::UseShippedRemoteConfig() {
+    const fs::path from = fs::path(HANDHOLD_SOURCE_DIR) / "assets" / "RemoteConfig";
+    fs::copy(from, root_ / "RemoteConfig", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    engine::Resources::ClearCache();
+}
+
 bool ScreensFixture::Play(int number) {
     Frames(1);
     manager().SetCurrentPlayerLevel(number);

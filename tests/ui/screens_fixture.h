@@ -26,6 +26,8 @@ protected:
     /// Runs the first frame, then ends the loading screen at once on level `number`. False, with the
     /// logged errors added to the test's failure, when no level got loaded.
     [[nodiscard]] bool Play(int number = 1);
+    /// Gives the session the shipped remote-config defaults; call before the first frame.
+    void UseShippedRemoteConfig();
     /// Presses and releases the tappable button named `name`; false when none can be tapped.
     bool Tap(const std::string& name);
     /// Whether a button named `name` can be tapped now.

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/raster.h"
+#include "game/data_manager.h"
+#include "game/game_controller.h"
 #include "tests/ui/screens_fixture.h"
+#include "ui/rating/rate_controller.h"
 
 namespace screens_test {
 namespace {
@@ -75,6 +78,44 @@ TEST_F(ScreensScreenshotTest, MenusBetweenLevels) {
     views().ShowMain();
     Seconds(0.5f);
     EXPECT_TRUE(Is(Green, At(Screenshot("main.png"), -200, 330 + 90 - 35))) << "Play";
+}
+
+TEST_F(ScreensScreenshotTest, MainMenuWithItsSettingsUnfolded) {
+    ASSERT_TRUE(Play());
+    views().ShowMain();
+    ASSERT_TRUE(Tap("ButtonSetting"));
+    Seconds(0.8f);
+    ASSERT_TRUE(Tap("ButtonSound"));
+    Frames(1);
+    const engine::Raster shot = Screenshot("main_settings.png");
+    // The music switch, green, the first one left of the settings button in the top-right corner.
+    EXPECT_TRUE(Is(Green, shot.At(363, 70))) << "the music switch";
+}
+
+TEST_F(ScreensScreenshotTest, LevelSelectPartWayThroughTheCampaign) {
+    ASSERT_TRUE(Play());
+    controller().maxLevel = 50;
+    DataManager::SetHighestLevel(14);
+    DataManager::SetMaxLevelPass(13);
+    views().ShowLevelSelect();
+    Seconds(0.5f);
+    const engine::Raster shot = Screenshot("level_select_campaign.png");
+    // Row 4 (levels 13 to 15) has its top edge at the middle of the list, so level 14 sits below it.
+    const engine::Rgba8 current = shot.At(215, 650);
+    EXPECT_GT(current.r, 200) << "level 14 in gold";
+    EXPECT_LT(current.b, 120);
+}
+
+TEST_F(ScreensScreenshotTest, RatingPopup) {
+    ASSERT_TRUE(Play());
+    views().ShowLevelSelect();
+    RateController::instance->ShowRate();
+    Seconds(0.5f);
+    const engine::Raster shot = Screenshot("rate_popup.png");
+    EXPECT_TRUE(Is(Cream, shot.At(90, 400))) << "the panel";
+    const engine::Rgba8 lit = shot.At(193, 462), unlit = shot.At(421, 462);
+    EXPECT_GT(lit.r, 200) << "star 2 lit";
+    EXPECT_LT(unlit.r, lit.r - 40) << "star 5 unlit";
 }
 
 }  // namespace

@@ -16,5 +16,7 @@ Signal AmbienceCave();
 Signal AmbienceNight();
 /// Forest: wind in the canopy, leaves, a brook, a woodpecker and a cuckoo.
 Signal AmbienceForest();
+/// Factory: machinery hum, an air duct, a distant press, clanks and steam.
+Signal AmbienceFactory();
 
 }  // namespace sound_gen

@@ -54,6 +54,7 @@ const std::vector<ClipRecipe>& Catalog() {
         Ambience("ambience_cave", AmbienceCave),
         Ambience("ambience_night", AmbienceNight),
         Ambience("ambience_forest", AmbienceForest),
+        Ambience("ambience_factory", AmbienceFactory),
         Sfx("ending_win", "endingWin", EndingWin),
         Sfx("ending_lose", "endingLose", EndingLose),
     };
