@@ -6,6 +6,7 @@ file(GLOB_RECURSE picture_code_files CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/engine/render/raster*.cpp ${CMAKE_SOURCE_DIR}/engine/render/raster*.h
   ${CMAKE_SOURCE_DIR}/engine/render/render_types.h
   ${CMAKE_SOURCE_DIR}/ui/art/*.cpp ${CMAKE_SOURCE_DIR}/ui/art/*.h
+  ${CMAKE_SOURCE_DIR}/ui/*/*_art.cpp ${CMAKE_SOURCE_DIR}/ui/*/*_art.h
   ${CMAKE_SOURCE_DIR}/game/scenery_*.cpp ${CMAKE_SOURCE_DIR}/game/scenery_*.h
   ${CMAKE_SOURCE_DIR}/character/*_art.cpp ${CMAKE_SOURCE_DIR}/character/*_art.h
   ${CMAKE_SOURCE_DIR}/level_elements/*_art.cpp ${CMAKE_SOURCE_DIR}/level_elements/*_art.h)

@@ -1,5 +1,6 @@
 #include "ui/ads/ad_art.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/render/raster.h"
@@ -17,9 +18,8 @@ using engine::Raster;
 using engine::Vec2;
 using ui_art::kShadowMargin;
 
-SpritePtr ToSprite(const Raster& r, const std::string& name) {
-    return engine::Sprite::Create(engine::Texture::FromRaster(r, "UI/Ads/" + name), {0.5f, 0.5f}, 100, {},
-                                  "UI/Ads/" + name);
+SpritePtr Lazy(const std::string& name, int w, int h, std::function<Raster()> paint) {
+    return ui_art::LazySprite("UI/Ads/" + name, w, h, std::move(paint));
 }
 
 /// A round night button with a white cross on its face.
@@ -82,15 +82,17 @@ Raster Card(int size) {
 const AdArt& AdArt::Get() {
     static const AdArt art = [] {
         AdArt a;
-        a.closeRound = ToSprite(CloseRound(150), "CloseRound");
-        a.skipPill = ToSprite(ui_art::PaintButton(230, 110, 55, ui_art::kNight), "SkipPill");
-        a.adTag = ToSprite(ui_art::PaintCapsule(120, 64, ui_art::kGoldLight, ui_art::kGold, true), "AdTag");
-        a.card = ToSprite(Card(260), "Card");
-        a.strip = ToSprite(Strip(240, 150), "Strip");
-        a.iconTile = ToSprite(IconTile(120), "IconTile");
-        a.chevron = ToSprite(Chevron(120), "Chevron");
-        a.pillBlue = ToSprite(ui_art::PaintButton(400, 160, 64, ui_art::kBlue), "PillBlue");
-        a.pillGreenSmall = ToSprite(ui_art::PaintButton(400, 160, 64, ui_art::kGreen), "PillGreenSmall");
+        a.closeRound = Lazy("CloseRound", 150, 150, [] { return CloseRound(150); });
+        a.skipPill = Lazy("SkipPill", 230, 110, [] { return ui_art::PaintButton(230, 110, 55, ui_art::kNight); });
+        a.adTag = Lazy("AdTag", 120, 64,
+                       [] { return ui_art::PaintCapsule(120, 64, ui_art::kGoldLight, ui_art::kGold, true); });
+        a.card = Lazy("Card", 260, 260, [] { return Card(260); });
+        a.strip = Lazy("Strip", 240, 150, [] { return Strip(240, 150); });
+        a.iconTile = Lazy("IconTile", 120, 120, [] { return IconTile(120); });
+        a.chevron = Lazy("Chevron", 120, 120, [] { return Chevron(120); });
+        a.pillBlue = Lazy("PillBlue", 400, 160, [] { return ui_art::PaintButton(400, 160, 64, ui_art::kBlue); });
+        a.pillGreenSmall =
+            Lazy("PillGreenSmall", 400, 160, [] { return ui_art::PaintButton(400, 160, 64, ui_art::kGreen); });
         return a;
     }();
     return art;

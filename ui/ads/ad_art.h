@@ -1,5 +1,5 @@
-// The pictures of the ad screens (the house ad, the consent form, the banners), painted once in the
-// game's palette with its button and panel painters.
+// The pictures of the ad screens (the house ad, the consent form, the banners), in the game's palette
+// with its button and panel painters, each painted when first drawn.
 #pragma once
 
 #include "ui/art/ui_art.h"

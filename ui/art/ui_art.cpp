@@ -11,12 +11,16 @@
 #include "ui/art/ui_shapes.h"
 
 namespace ui_art {
+
+SpritePtr LazySprite(const std::string& name, int w, int h, std::function<engine::Raster()> paint) {
+    auto texture = engine::Texture::FromRecipe(engine::MakeRecipe(name, w, h, std::move(paint)));
+    return engine::Sprite::Create(std::move(texture), {0.5f, 0.5f}, 100, {}, name);
+}
+
 namespace {
 
-/// A sprite of a picture painted when first drawn; `w` × `h` is what `paint` gives.
 SpritePtr Lazy(const std::string& name, int w, int h, std::function<engine::Raster()> paint) {
-    auto texture = engine::Texture::FromRecipe(engine::MakeRecipe("UI/" + name, w, h, std::move(paint)));
-    return engine::Sprite::Create(std::move(texture), {0.5f, 0.5f}, 100, {}, "UI/" + name);
+    return LazySprite("UI/" + name, w, h, std::move(paint));
 }
 
 SpritePtr Button(const std::string& name, int w, int h, float radius, const ButtonColors& colors) {

@@ -2,15 +2,22 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/render/raster.h"
 #include "engine/render/sprite.h"
 #include "ui/art/ui_icons.h"
 
 namespace ui_art {
 
 using SpritePtr = std::shared_ptr<engine::Sprite>;
+
+/// A sprite named `name` over a `w` × `h` picture that `paint` makes when it is first drawn (or
+/// ahead, on the picture worker: `paint` must touch nothing but its raster). Pivot at the centre.
+SpritePtr LazySprite(const std::string& name, int w, int h, std::function<engine::Raster()> paint);
 
 /// Sprites are painted at one pixel per canvas unit, so a sprite's pixel size is its layout size.
 struct UiArt {
