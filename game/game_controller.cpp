@@ -6,6 +6,7 @@
 #include "character/hand_controller.h"
 #include "character/node.h"
 #include "character/player_controller.h"
+#include "engine/core/assert.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -151,7 +152,7 @@ void GameController::LoadLevel() {
     UnloadCurrentLevel();
     const int32_t number = GameManager::Instance()->GetCurrentPlayLevel();
     ::LoadLevel* loader = _loadLevel.Get();
-    Level* level = loader ? loader->Load(number) : nullptr;
+    Level* level = ENGINE_CHECK(loader, "GameController needs a LoadLevel on its object") ? loader->Load(number) : nullptr;
     currentLevel = level;
     if (!level) {
         // The previous copy is gone; the HUD stays up with no level and input stays off.
@@ -161,12 +162,14 @@ void GameController::LoadLevel() {
         return;
     }
     PlayerController* pc = level->GetPlayerController();
+    ENGINE_ASSERT(pc && pc->GetLeftHandController() && pc->GetRightHandController(),
+                  "the level loader passes only a level with a character and both hands");
     currentPlayerController = pc;
     leftHandController = pc->GetLeftHandController();
     rightHandController = pc->GetRightHandController();
     leftHandController->SetHandToCurrentNodePos();
     rightHandController->SetHandToCurrentNodePos();
-    if (GameplayView* view = gameplayView.Get()) view->UpdateUI();
+    if (GameplayView* view = gameplayView.Get(); ENGINE_CHECK(view, "GameController.gameplayView is not set")) view->UpdateUI();
     EnableWinVfx(false);
     isHandlingHitTrap = false;
     scaleArmLength = 1;

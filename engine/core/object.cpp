@@ -1,8 +1,8 @@
 #include "engine/core/object.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/assert.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 
@@ -103,7 +103,7 @@ Object* Object::CreateChild(std::string name) {
 }
 
 Object* Object::AdoptDetachedChild(std::unique_ptr<Object> child) {
-    assert(child && !scene_ && !child->scene_ && !child->parent_);
+    ENGINE_ASSERT(child && !scene_ && !child->scene_ && !child->parent_, "only a detached object adopts a detached child");
     Object* raw = child.get();
     raw->parent_ = this;
     children_.push_back(std::move(child));

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/assert.h"
 #include "engine/physics/physics_limits.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics_world.h"
@@ -138,6 +139,7 @@ void Collider2D::Build() {
             def.position = ToB2(p);
             def.angle = r * kDegToRad;
         }
+        ENGINE_ASSERT(!w->world().IsLocked(), "a collider's body is made outside the world step");
         body = w->world().CreateBody(&def);
         state_.syncedPos = p;
         state_.syncedRot = r;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/assert.h"
 #include "engine/physics/physics_limits.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider2d.h"
@@ -107,6 +108,7 @@ void Rigidbody2D::CreateBody() {
     def.enabled = BodyEnabled();
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     state_.world = w;
+    ENGINE_ASSERT(!w->world().IsLocked(), "a body is made outside the world step");
     state_.body = w->world().CreateBody(&def);
     state_.syncedPos = p;
     state_.syncedRot = r;

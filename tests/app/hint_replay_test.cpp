@@ -101,6 +101,6 @@ TEST_P(HintReplay, WinsTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, HintReplay, ::testing::ValuesIn(CampaignLevels()),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& param) { return "Level" + std::to_string(param.param); });
 
 }  // namespace

@@ -44,9 +44,9 @@ TEST_P(ArmGrading, ThresholdsScaleWithTheLimit) {
 }
 
 // A revive doubles the limit, and every threshold with it.
-INSTANTIATE_TEST_SUITE_P(Limits, ArmGrading, testing::Values(3.0f, 6.0f, 4.25f), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Limits, ArmGrading, testing::Values(3.0f, 6.0f, 4.25f), [](const auto& param) {
     char text[32];
-    std::snprintf(text, sizeof text, "Limit%g", info.param);  // "Limit4.25" -> "Limit4_25"
+    std::snprintf(text, sizeof text, "Limit%g", param.param);  // "Limit4.25" -> "Limit4_25"
     std::string name = text;
     std::replace(name.begin(), name.end(), '.', '_');
     return name;

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StrikeCase{"ArmStill", "LeftArm", {-0.7f, -0.37f}, {}, Mover::Still},
                       StrikeCase{"ArmTween", "LeftArm", {-0.7f, -0.37f}, {-1.63f, -1.54f}, Mover::Tween},
                       StrikeCase{"ArmKinematic", "LeftArm", {-0.7f, -0.37f}, {-1.63f, -1.54f}, Mover::Kinematic}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(TrapFixture, EveryBodyPartOfOneStepStrikesButTheLevelSettlesOneEnd) {
     StartWith("[]", {});

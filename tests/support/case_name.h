@@ -12,8 +12,8 @@ namespace testsupport {
 /// Name generator for INSTANTIATE_TEST_SUITE_P over cases with a `name` member.
 struct CaseName {
     template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
-        return std::string(info.param.name);
+    std::string operator()(const ::testing::TestParamInfo<Case>& param) const {
+        return std::string(param.param.name);
     }
 };
 

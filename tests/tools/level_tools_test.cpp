@@ -336,7 +336,10 @@ TEST_F(LevelToolsTest, CheckRefusesLevelsOfABrokenShape) {
          "Level7: Level.listNodes[3]: Level7/N1 is listed already at [1]"},
         {"two siblings of one name", [](json& l) { l["children"].push_back({{"name", "F0"}}); },
          "Level7/F0: name: a sibling is also named \"F0\", so a reference path to either is ambiguous"},
-        {"far outside any camera", [](json& l) { l["children"].push_back({{"name", "Lost"}, {"position", {0, -2500}}}); },
+        {"far outside any camera",
+         [](json& l) {
+             l["children"].push_back({{"name", "Lost"}, {"position", {0, -2500}}, {"children", {{{"name", "Kid"}}}}});
+         },
          "Level7/Lost: position: at (0, -2500), far outside any camera (more than 1000 from the origin)"},
         {"a sound clip that is not in the assets folder",
          [](json& l) { l["components"][0]["environmentSound"] = "Sounds/Sfx/drop"; },

@@ -70,7 +70,7 @@ TEST_F(GameplayViewTest, AnEarnedRewardGrantsTheHintWithoutAToast) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Helpers, HelperButtonTest, ::testing::Values("ButtonSkip", "ButtonHint", "ButtonBreakTrap"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& param) { return std::string(param.param); });
 
 TEST_F(GameplayViewTest, BackLeavesTheLevelForTheLevelSelectAndAsksForAnInterstitial) {
     level()->isCheckingEnd = true;
