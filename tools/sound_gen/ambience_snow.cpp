@@ -79,13 +79,8 @@ Signal AmbienceSnow() {
 
     Signal mix = RenderNoiseBed(roar, kLoop, kRate);
     ScaleToRms(mix, -24.0);
-    const auto addBed = [&](const NoiseBed& bed, double rmsDb) {
-        Signal s = RenderNoiseBed(bed, kLoop, kRate);
-        ScaleToRms(s, rmsDb);
-        mix.MixInLooped(s, 0, 1.0f);
-    };
-    addBed(howl, -30.0);
-    addBed(powder, -35.0);
+    MixInNoiseBed(mix, howl, -30.0);
+    MixInNoiseBed(mix, powder, -35.0);
 
     // Ice and icicles at irregular times, echoing off the rock faces.
     Signal events = Signal::Silence(kLoop, kRate);
