@@ -60,6 +60,30 @@ int RunPreviewArgs(const std::vector<std::string>& args, size_t first, std::ostr
     return RunPreview(*level, positional[1], options, out);
 }
 
+/// `table [--check] FILE` and `sheet FILE`, over every level file.
+int RunFileCommand(const std::string& command, const std::vector<std::string>& args, size_t first, std::ostream& out,
+                   std::string& error) {
+    bool check = false;
+    std::vector<std::string> positional;
+    for (size_t i = first; i < args.size(); ++i) {
+        if (command == "table" && args[i] == "--check") {
+            check = true;
+        } else if (args[i].starts_with("--")) {
+            error = "unknown " + command + " option '" + args[i] + "'";
+            return kLevelToolsBadUsage;
+        } else {
+            positional.push_back(args[i]);
+        }
+    }
+    if (positional.size() != 1) {
+        error = command + " needs one file";
+        return kLevelToolsBadUsage;
+    }
+    const std::optional<std::vector<int>> levels = Levels(args, args.size(), error);
+    if (!levels) return kLevelToolsBadUsage;
+    return command == "table" ? RunTable(*levels, positional[0], check, out) : RunSheet(*levels, positional[0], out);
+}
+
 int Dispatch(const std::vector<std::string>& args, size_t at, std::ostream& out, std::string& error) {
     if (at >= args.size()) {
         error = "no command";
@@ -67,6 +91,7 @@ int Dispatch(const std::vector<std::string>& args, size_t at, std::ostream& out,
     }
     const std::string& command = args[at];
     if (command == "preview") return RunPreviewArgs(args, at + 1, out, error);
+    if (command == "table" || command == "sheet") return RunFileCommand(command, args, at + 1, out, error);
     if (command != "check" && command != "solve") {
         error = "unknown command '" + command + "'";
         return kLevelToolsBadUsage;
@@ -81,7 +106,9 @@ int Dispatch(const std::vector<std::string>& args, size_t at, std::ostream& out,
 const char* LevelToolsUsage() {
     return "usage: handhold_levels [--assets DIR] check [N...]\n"
            "       handhold_levels [--assets DIR] solve [N...]\n"
-           "       handhold_levels [--assets DIR] preview N OUT.png [--indices] [--route]";
+           "       handhold_levels [--assets DIR] preview N OUT.png [--indices] [--route]\n"
+           "       handhold_levels [--assets DIR] table [--check] FILE.md\n"
+           "       handhold_levels [--assets DIR] sheet FILE.png";
 }
 
 int RunLevelTools(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
