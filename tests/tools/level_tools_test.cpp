@@ -233,6 +233,23 @@ TEST_F(LevelToolsTest, TableMatchesTheLevelsUntilOneChanges) {
     EXPECT_EQ(Run({"table", "--check", (root_ / "missing.md").string()}).status, 1);
 }
 
+TEST_F(LevelToolsTest, AlikeFailsOnANearCopyOnly) {
+    // Level 2 is level 1 with one node nudged; level 3 shares the start and the beam's height but
+    // takes another way.
+    WriteLevel(Row(1, {{"N2", {3, 0}}, {"F0", {5, 0}, false, true}, {"F1", {7, 0}, false, true}}));
+    WriteLevel(Row(2, {{"N2", {3.2f, 0.1f}}, {"F0", {5, 0}, false, true}, {"F1", {7, 0}, false, true}}));
+    WriteLevel(Row(3, {{"Up", {2, 2}}, {"Over", {4, 2.5f}}, {"F0", {6, 1}, false, true}, {"F1", {7.5f, 0}, false, true}}));
+    ToolRun run = Run({"alike"});
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("Levels/Level1.json: nearest is level 2, 1.00 alike (nodes 1.00, elements 1.00, "
+                                   "route 1.00)  near-copy"));
+    EXPECT_THAT(run.out, HasSubstr("Levels/Level3.json: nearest is level 1"));
+    EXPECT_THAT(run.out, Not(HasSubstr("Level3.json: nearest is level 1, 1.00")));
+    run = Run({"alike", "1", "3"});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_THAT(run.out, Not(HasSubstr("near-copy")));
+}
+
 TEST_F(LevelToolsTest, SheetPutsEveryLevelInOnePicture) {
     for (int n : {1, 2, 3}) WriteLevel(Row(n, {{"F0", {3, 0}, false, true}, {"F1", {5, 0}, false, true}}));
     const fs::path sheet = root_ / "sheet.png";

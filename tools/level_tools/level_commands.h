@@ -37,3 +37,7 @@ int RunTable(std::span<const int> levels, const std::string& file, bool check, s
 /// Writes one PNG with every level's opening picture, shrunk, in rows of ten under their numbers.
 /// 1 when a level cannot be drawn (its cell stays empty) or the file cannot be written.
 int RunSheet(std::span<const int> levels, const std::string& file, std::ostream& out);
+
+/// Compares every pair of the levels (see CompareLevels) and prints each level's nearest other with
+/// the figures; 1 when a pair is a near-copy.
+int RunAlike(std::span<const int> levels, std::ostream& out);

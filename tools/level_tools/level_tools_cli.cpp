@@ -92,12 +92,13 @@ int Dispatch(const std::vector<std::string>& args, size_t at, std::ostream& out,
     const std::string& command = args[at];
     if (command == "preview") return RunPreviewArgs(args, at + 1, out, error);
     if (command == "table" || command == "sheet") return RunFileCommand(command, args, at + 1, out, error);
-    if (command != "check" && command != "solve") {
+    if (command != "check" && command != "solve" && command != "alike") {
         error = "unknown command '" + command + "'";
         return kLevelToolsBadUsage;
     }
     const std::optional<std::vector<int>> levels = Levels(args, at + 1, error);
     if (!levels) return kLevelToolsBadUsage;
+    if (command == "alike") return RunAlike(*levels, out);
     return command == "check" ? RunCheck(*levels, out) : RunSolve(*levels, out);
 }
 
@@ -105,6 +106,7 @@ int Dispatch(const std::vector<std::string>& args, size_t at, std::ostream& out,
 
 const char* LevelToolsUsage() {
     return "usage: handhold_levels [--assets DIR] check [N...]\n"
+           "       handhold_levels [--assets DIR] alike [N...]\n"
            "       handhold_levels [--assets DIR] solve [N...]\n"
            "       handhold_levels [--assets DIR] preview N OUT.png [--indices] [--route]\n"
            "       handhold_levels [--assets DIR] table [--check] FILE.md\n"
