@@ -1,6 +1,8 @@
 #include "tools/level_tools/level_tools_cli.h"
 
 #include <charconv>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -60,6 +62,20 @@ int RunPreviewArgs(const std::vector<std::string>& args, size_t first, std::ostr
     return RunPreview(*level, positional[1], options, out);
 }
 
+/// Every level file solved in one run, then the wall-clock time it all took.
+int RunSolveAll(std::ostream& out, std::string& error) {
+    const std::optional<std::vector<int>> levels = Levels({}, 0, error);
+    if (!levels) return kLevelToolsBadUsage;
+    const auto start = std::chrono::steady_clock::now();
+    const int status = RunSolve(*levels, out);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", took.count());
+    out << "solved " << levels->size() << " levels in " << seconds << " s" << (status ? " (some without a route)" : "")
+        << '\n';
+    return status;
+}
+
 /// `table [--check] FILE` and `sheet FILE`, over every level file.
 int RunFileCommand(const std::string& command, const std::vector<std::string>& args, size_t first, std::ostream& out,
                    std::string& error) {
@@ -96,6 +112,13 @@ int Dispatch(const std::vector<std::string>& args, size_t at, std::ostream& out,
         error = "unknown command '" + command + "'";
         return kLevelToolsBadUsage;
     }
+    if (command == "solve" && at + 1 < args.size() && args[at + 1] == "--all") {
+        if (at + 2 < args.size()) {
+            error = "solve --all takes no level numbers";
+            return kLevelToolsBadUsage;
+        }
+        return RunSolveAll(out, error);
+    }
     const std::optional<std::vector<int>> levels = Levels(args, at + 1, error);
     if (!levels) return kLevelToolsBadUsage;
     if (command == "alike") return RunAlike(*levels, out);
@@ -107,7 +130,7 @@ int Dispatch(const std::vector<std::string>& args, size_t at, std::ostream& out,
 const char* LevelToolsUsage() {
     return "usage: handhold_levels [--assets DIR] check [N...]\n"
            "       handhold_levels [--assets DIR] alike [N...]\n"
-           "       handhold_levels [--assets DIR] solve [N...]\n"
+           "       handhold_levels [--assets DIR] solve [N... | --all]\n"
            "       handhold_levels [--assets DIR] preview N OUT.png [--indices] [--route]\n"
            "       handhold_levels [--assets DIR] table [--check] FILE.md\n"
            "       handhold_levels [--assets DIR] sheet FILE.png";
