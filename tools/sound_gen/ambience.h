@@ -18,5 +18,7 @@ Signal AmbienceNight();
 Signal AmbienceForest();
 /// Factory: machinery hum, an air duct, a distant press, clanks and steam.
 Signal AmbienceFactory();
+/// Snowy peak: howling gusts, blowing powder, creaking ice and tinkling icicles.
+Signal AmbienceSnow();
 
 }  // namespace sound_gen
