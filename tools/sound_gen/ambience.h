@@ -18,5 +18,7 @@ Signal AmbienceNight();
 Signal AmbienceForest();
 /// Factory: machinery hum, an air duct, a distant press, clanks and steam.
 Signal AmbienceFactory();
+/// Volcano: a deep rumble, bubbling lava, hissing vents and far-off booms.
+Signal AmbienceVolcano();
 
 }  // namespace sound_gen
