@@ -96,6 +96,8 @@ void ResetMainSceneReferences() {
     ResetAds();
 }
 
+int CountShippedLevels() { return CountShippedLevels(GameTuning{}.maxLevel); }
+
 void BuildMainScene(engine::Scene& scene) { BuildMainScene(scene, MainSceneDef{}); }
 
 void BuildMainScene(engine::Scene& scene, const MainSceneDef& def) {
@@ -116,13 +118,15 @@ void BuildMainScene(engine::Scene& scene, const MainSceneDef& def) {
     if (def.loadSounds) LoadSoundClips(*sound);
 
     ScreensDef screensDef;
-    screensDef.loadingDuration = def.loadingDuration;
+    screensDef.loadingDuration = def.startLevel > 0 ? 0 : def.loadingDuration;
     const Screens screens = BuildScreens(scene, screensDef);
     engine::Object* ui = screens.root;
     ViewController* views = screens.viewController;
 
     engine::Object* managerObject = Inactive(scene, "GameManager");
-    managerObject->AddComponent<GameManager>()->viewController = views;
+    auto* manager = managerObject->AddComponent<GameManager>();
+    manager->viewController = views;
+    manager->startLevel = def.startLevel;
     managerObject->AddComponent<AssetPrefetch>();  // windowed runs paint the next pictures meanwhile
 
     engine::Object* controllerObject = Inactive(scene, "GameController");
