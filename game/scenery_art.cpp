@@ -16,7 +16,7 @@ struct Entry {
     scenery::Picture (*paint)(float ppu);
 };
 
-constexpr std::array<Entry, 36> kEntries{{
+constexpr std::array<Entry, 37> kEntries{{
     {"Backdrop/Meadow", scenery::PaintMeadow},
     {"Backdrop/Dusk", scenery::PaintDusk},
     {"Backdrop/Night", scenery::PaintNight},
@@ -25,6 +25,7 @@ constexpr std::array<Entry, 36> kEntries{{
     {"Backdrop/Forest", scenery::PaintForest},
     {"Backdrop/Factory", scenery::PaintFactory},
     {"Backdrop/Snow", scenery::PaintSnow},
+    {"Backdrop/Volcano", scenery::PaintVolcano},
     {"Crate/Back", scenery::PaintCrateBack},
     {"Crate/Front", scenery::PaintCrateFront},
     {"Crate/Glow", scenery::PaintCrateGlow},

@@ -20,5 +20,7 @@ Signal AmbienceForest();
 Signal AmbienceFactory();
 /// Snowy peak: howling gusts, blowing powder, creaking ice and tinkling icicles.
 Signal AmbienceSnow();
+/// Volcano: a deep rumble, bubbling lava, hissing vents and far-off booms.
+Signal AmbienceVolcano();
 
 }  // namespace sound_gen
