@@ -393,6 +393,9 @@ TEST_F(LevelToolsTest, CheckRefusesLevelsOfABrokenShape) {
         {"a sound clip that is not in the assets folder",
          [](json& l) { l["components"][0]["environmentSound"] = "Sounds/Sfx/drop"; },
          "Level7: components[0].environmentSound: no sound clip \"Sounds/Sfx/drop\" (no .wav or .ogg under {root})"},
+        {"a prefab that is not there",
+         [](json& l) { l["children"].push_back({{"prefab", "Prefabs/Nope"}, {"name", "Ghost"}}); },
+         "Level7/Ghost: prefab: Resource \"Prefabs/Nope\": not found (tried Prefabs/Nope.json in {root})"},
         {"mounts away from the root",
          [](json& l) {
              l["children"].push_back({{"name", "Deco"},
