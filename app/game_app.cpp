@@ -4,10 +4,12 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/app_script_host.h"
 #include "app/frame_trace.h"
 #include "app/game_session.h"
+#include "app/main_scene.h"
 #include "app/script/script_driver.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -97,6 +99,15 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
         return kExitBadInput;
     }
 
+    if (options.startLevel > 0) {
+        const int shipped = CountShippedLevels();
+        if (options.startLevel > shipped) {
+            engine::Log::Error("--level " + std::to_string(options.startLevel) + ": this build ships levels 1 to " +
+                               std::to_string(shipped));
+            return kExitBadInput;
+        }
+    }
+
     // A script that does not parse ends the run before anything is built or opened.
     ScriptParse script;
     if (!options.scriptFile.empty()) {
@@ -124,6 +135,8 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
     def.services = std::move(settings.settings);
     def.buildScene = buildScene;
     def.scene.ads = true;
+    def.scene.startLevel = options.startLevel;
+    def.scene.watch = options.watch;
     GameSession session(std::move(def));
     if (!session.ok()) return 1;
 

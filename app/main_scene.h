@@ -21,6 +21,12 @@ struct MainSceneDef {
     /// Seconds of the loading screen's fake progress (LoadingScreen.duration); the shipped ten unless
     /// a quick start is wanted.
     float loadingDuration = 10;
+    /// A level to start on, past the loading screen, storing no progress (GameManager.startLevel);
+    /// 0 starts as a player's launch does.
+    int startLevel = 0;
+    /// Load the level being played again when its file or a prefab it uses changes on disk, and show
+    /// a file's errors on screen, keeping the last good copy (LevelWatch).
+    bool watch = false;
     /// The ads: consent on the first frame, the mediation and the second network, the front the game's
     /// ad calls reach. Off, every rewarded request fails at once and nothing else happens (the game's
     /// logic tests).
@@ -33,6 +39,9 @@ struct MainSceneDef {
 /// templates sit under an inactive "Templates" object. Registers nothing: call RegisterGameComponents()
 /// first (it also bakes the character's pictures the prefabs name).
 void BuildMainScene(engine::Scene& scene, const MainSceneDef& def);
+
+/// Level files present from Level1 on without a gap, at most GameTuning::maxLevel; at least 1.
+int CountShippedLevels();
 void BuildMainScene(engine::Scene& scene);
 
 /// Clears every class-wide reference the main scene sets (the controllers, the app manager, the sound

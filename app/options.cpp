@@ -6,7 +6,7 @@ namespace app {
 
 const char* Usage() {
     return "usage: handhold [--headless] [--data-dir DIR] [--script FILE] [--services FILE] [--trace LIST] "
-           "[--print-prefs] [--print-events] [--seed N] [--max-seconds S]";
+           "[--print-prefs] [--print-events] [--seed N] [--max-seconds S] [--level N] [--watch]";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -20,6 +20,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--watch") {
+            o.watch = true;
         } else if (a == "--print-prefs") {
             o.printPrefs = true;
         } else if (a == "--print-events") {
@@ -41,6 +43,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return {std::nullopt, "--seed needs a number, got '" + text + "'"};
             }
             o.seed = seed;
+        } else if (a == "--level") {
+            std::string text;
+            if (!value(text)) return {std::nullopt, "--level needs a level number"};
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), o.startLevel);
+            // The upper bound is the shipped level count, checked once the levels can be counted.
+            if (ec != std::errc() || end != text.data() + text.size() || o.startLevel < 1) {
+                return {std::nullopt, "--level needs a level number of 1 or more, got '" + text + "'"};
+            }
         } else if (a == "--max-seconds") {
             std::string text;
             double seconds = 0;

@@ -7,7 +7,9 @@
 #include <cmath>
 
 #include "bench/alloc_counter.h"
+#include "app/game_session.h"
 #include "bench/game_scene.h"
+#include "engine/render/renderer.h"
 #include "engine/core/log.h"
 #include "engine/ui/scroll_list.h"
 #include "game/game_controller.h"
@@ -62,5 +64,45 @@ void BM_LevelSelectScroll(benchmark::State& state) {
     state.counters["rows made"] = list.createdViewCount();
 }
 BENCHMARK(BM_LevelSelectScroll)->Unit(benchmark::kMicrosecond);
+
+/// The same fling with each frame drawn offscreen, as a phone draws it: a recycled row's labels get
+/// their new numbers rasterised.
+void BM_LevelSelectScrollDrawn(benchmark::State& state) {
+    engine::Log::SetStdout(false);
+    app::GameSessionDef def;
+    def.scene.loadSounds = false;
+    def.renderer = true;
+    app::GameSession session(std::move(def));
+    session.Frames(1);
+    GameController::Instance->maxLevel = 50;
+    ViewController& views = *GameManager::Instance()->GetViewController();
+    views.ShowOpenAppGameplay();
+    session.Frames(1);
+    views.ShowLevelSelect();
+    session.Frames(2);
+    engine::Renderer& renderer = *session.renderer();
+    engine::ScrollList& list = *views.levelSelectView->scroller;
+    float direction = -1;
+    auto frame = [&] {
+        if (std::fabs(list.velocity()) < 200) {
+            if (list.scrollPosition() >= list.maxScrollPosition() - 1) direction = 1;
+            if (list.scrollPosition() <= 1) direction = -1;
+            Fling(list, direction * 120);
+        }
+        session.Frames(1);
+        renderer.DrawFrame();
+    };
+    for (int i = 0; i < 600; ++i) frame();  // every row drawn once, its pictures painted
+    int frames = 0;
+    const size_t before = bench::AllocationCount();
+    for (auto _ : state) {
+        frame();
+        ++frames;
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+    engine::Log::SetStdout(true);
+}
+BENCHMARK(BM_LevelSelectScrollDrawn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

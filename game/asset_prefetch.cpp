@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <optional>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/json_text.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip_library.h"
 #include "engine/render/picture_cache.h"
@@ -27,9 +29,11 @@ constexpr int kMaxPrefabFiles = 64;
 std::optional<nlohmann::json> ReadQuietly(const std::string& resourcePath) {
     std::ifstream in(engine::Resources::Root() / (resourcePath + ".json"), std::ios::binary);
     if (!in) return std::nullopt;
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded()) return std::nullopt;
-    return json;
+    std::ostringstream text;
+    text << in.rdbuf();
+    // The depth limit matters here too: the walk below recurses. The loader reports what is wrong.
+    std::string ignored;
+    return engine::ParseJsonText(text.str(), resourcePath, ignored);
 }
 
 /// Every text in `json`; those under "prefab" also go to `prefabs`.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/sound_manager.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "game/data_manager.h"
 #include "game/game_controller.h"
@@ -11,6 +12,7 @@
 void GameManager::Fields(engine::FieldVisitor& v) {
     engine::Field(v, "viewController", viewController);
     engine::Field(v, "currentLevel", currentLevel);
+    engine::Field(v, "startLevel", startLevel);
 }
 
 void GameManager::Awake() {
@@ -20,7 +22,9 @@ void GameManager::Awake() {
     OpenSound(DataManager::GetSoundStatus());
 }
 
-void GameManager::Start() { currentLevel = LevelToPlay(DataManager::GetHighestLevel()); }
+void GameManager::Start() {
+    currentLevel = LevelToPlay(startLevel > 0 ? startLevel : DataManager::GetHighestLevel());
+}
 
 int32_t GameManager::LevelToPlay(int32_t stored) {
     const GameController* gc = GameController::Instance.Get();
@@ -31,6 +35,10 @@ int32_t GameManager::LevelToPlay(int32_t stored) {
 ViewController* GameManager::GetViewController() const { return viewController.Get(); }
 
 void GameManager::CheckUnlockNextLevel() {
+    if (startLevel > 0) {
+        engine::Log::Info("Progress not stored: this run started on a chosen level");
+        return;
+    }
     // A stored level below 1 is no progress at all; reading it as 1 lets a win unlock level 2.
     const int32_t h = std::max(DataManager::GetHighestLevel(), 1);
     if (currentLevel < h) return;

@@ -70,6 +70,8 @@ json DumpWinBoxes(const Level& level) {
     return boxes;
 }
 
+}  // namespace
+
 json DumpTraps(const Level& level) {
     json traps = json::array();
     for (size_t i = 0; i < level.traps.size(); ++i) {
@@ -87,6 +89,8 @@ json DumpTraps(const Level& level) {
     }
     return traps;
 }
+
+namespace {
 
 /// Each hint line's points in world coordinates, in hint order.
 json DumpHints(const Level& level) {

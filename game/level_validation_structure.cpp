@@ -22,9 +22,11 @@ std::string Coordinate(float v) {
 
 /// Siblings of one name make "Parent/Name" point at either; objects beyond any camera are typing
 /// slips (a lost minus sign, a coordinate in pixels).
-void CheckTree(const engine::Object& o, const ReportProblem& report) {
+/// `farAlready`: an ancestor was reported far away, and its children go with it.
+void CheckTree(const engine::Object& o, const ReportProblem& report, bool farAlready = false) {
     const engine::Vec3 at = o.transform().position();
-    if (!(std::fabs(at.x) <= kLevelFarOutside && std::fabs(at.y) <= kLevelFarOutside)) {
+    const bool far = !(std::fabs(at.x) <= kLevelFarOutside && std::fabs(at.y) <= kLevelFarOutside);
+    if (far && !farAlready) {
         report(o, "position", "at (" + Coordinate(at.x) + ", " + Coordinate(at.y) + "), far outside any camera (more "
                               "than " + Coordinate(kLevelFarOutside) + " from the origin)");
     }
@@ -37,7 +39,7 @@ void CheckTree(const engine::Object& o, const ReportProblem& report) {
                 break;
             }
         }
-        CheckTree(*children[i], report);
+        CheckTree(*children[i], report, far || farAlready);
     }
 }
 

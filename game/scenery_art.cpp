@@ -16,7 +16,7 @@ struct Entry {
     scenery::Picture (*paint)(float ppu);
 };
 
-constexpr std::array<Entry, 35> kEntries{{
+constexpr std::array<Entry, 37> kEntries{{
     {"Backdrop/Meadow", scenery::PaintMeadow},
     {"Backdrop/Dusk", scenery::PaintDusk},
     {"Backdrop/Night", scenery::PaintNight},
@@ -24,6 +24,8 @@ constexpr std::array<Entry, 35> kEntries{{
     {"Backdrop/Brick", scenery::PaintBrick},
     {"Backdrop/Forest", scenery::PaintForest},
     {"Backdrop/Factory", scenery::PaintFactory},
+    {"Backdrop/Snow", scenery::PaintSnow},
+    {"Backdrop/Volcano", scenery::PaintVolcano},
     {"Crate/Back", scenery::PaintCrateBack},
     {"Crate/Front", scenery::PaintCrateFront},
     {"Crate/Glow", scenery::PaintCrateGlow},

@@ -31,7 +31,7 @@ std::shared_ptr<engine::Sprite> FindSceneryArt(std::string_view name);
 std::shared_ptr<engine::Sprite> FindOrPaintSprite(const std::string& key, float ppu, scenery::Picture (*paint)(float ppu));
 
 /// Every picture name FindSceneryArt knows: "Backdrop/Meadow", "Backdrop/Dusk", "Backdrop/Night",
-/// "Backdrop/Cave", "Backdrop/Brick", "Backdrop/Forest", "Backdrop/Factory", "Crate/Back", "Crate/Front", "Crate/Glow", "Beam", "Rope", "Hook", "Plate", "Finger".
+/// "Backdrop/Cave", "Backdrop/Brick", "Backdrop/Forest", "Backdrop/Factory", "Backdrop/Snow", "Backdrop/Volcano", "Crate/Back", "Crate/Front", "Crate/Glow", "Beam", "Rope", "Hook", "Plate", "Finger".
 std::span<const std::string_view> SceneryArtNames();
 
 /// A sprite named in a data field: a scenery picture by its name, else a registered resource. An

@@ -127,6 +127,8 @@ Picture PaintCave(float ppu);
 Picture PaintBrick(float ppu);
 Picture PaintForest(float ppu);
 Picture PaintFactory(float ppu);
+Picture PaintSnow(float ppu);
+Picture PaintVolcano(float ppu);
 
 /// The crate of the win box, in world units around its object: the front face spans
 /// x ±kCrateHalfWidth and y ±kCrateHalfHeight; the back rim shows above it.

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/json_text.h"
 #include "engine/assets/resources.h"
 #include "services/settings_reader.h"
 
@@ -89,13 +90,14 @@ void ReadAnalytics(SettingsReader& r, AnalyticsSettings& s) { r.Seconds("readyLa
 
 ServicesSettingsResult ParseServicesSettings(const std::string& text, const std::string& label) {
     ServicesSettingsResult out;
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        out.error = label + ": not valid JSON: " + e.what();
+    std::string why;
+    std::optional<nlohmann::json> parsed = engine::ParseJsonText(text, label, why);
+    if (!parsed) {
+        // "<label>: line L, column C (byte offset B): <what>" with "not valid JSON" after the label.
+        out.error = label + ": not valid JSON: " + why.substr(std::min(why.size(), label.size() + 2));
         return out;
     }
+    const nlohmann::json& root = *parsed;
     std::string error;
     SettingsReader r(root, "", error);
     ServicesSettings& s = out.settings;

@@ -16,6 +16,14 @@ void LoadingScreen::Fields(engine::FieldVisitor& v) {
 void LoadingScreen::Start() { loadingRoutine = engine::Runtime::Current().routines().Start(object(), LoadingFake()); }
 
 engine::Routine LoadingScreen::LoadingFake() {
+    if (duration <= 0) {
+        // Nothing to show: hand over in the next frame, once every object of the scene has started.
+        if (engine::Object* c = container.Get()) c->SetActive(false);
+        co_await engine::NextFrame();
+        loadingRoutine = 0;
+        ShowOpenAppGameplay();
+        co_return;
+    }
     float elapsedTime = 0;
     while (elapsedTime <= duration) {
         const float t = duration > 0 ? elapsedTime / duration : 1.0f;

@@ -27,7 +27,8 @@ class LoadingScreen : public engine::Component {
     engine::Handle<engine::Image> slider;
     /// Maps normalised time 0..1 to the bar's fill 0..1.
     engine::Ease animationCurve = engine::Ease::InOutSine;
-    /// Seconds of the fake loading, > 0. The scene may shorten it (a quick start for tests and scripts).
+    /// Seconds of the fake loading. The scene may shorten it (a quick start for tests and scripts); 0
+    /// or less shows no loading at all and hands over in the second frame.
     float duration = kDefaultDuration;
     /// The running fake loading, 0 when none.
     engine::RoutineId loadingRoutine = 0;

@@ -192,6 +192,13 @@ void PictureCache::Prefetch(const PictureRecipePtr& recipe) {
     Push(lock, {Job::Kind::Paint, recipe, {}});
 }
 
+bool PictureCache::Ready(const PictureRecipePtr& recipe) {
+    CacheState& s = S();
+    std::lock_guard lock(s.mutex);
+    const auto it = s.ahead.find(recipe->name);
+    return it != s.ahead.end() && it->second.state == Ahead::State::Done;
+}
+
 PictureCache::Result PictureCache::Obtain(const PictureRecipePtr& recipe) {
     CacheState& s = S();
     std::unique_lock lock(s.mutex);

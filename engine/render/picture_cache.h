@@ -46,6 +46,8 @@ public:
     static bool ahead();
     /// Queues `recipe` for the worker (when ahead is on and it is not queued or done already).
     static void Prefetch(const PictureRecipePtr& recipe);
+    /// Whether the worker has finished `recipe`'s pixels, so Obtain would not wait.
+    static bool Ready(const PictureRecipePtr& recipe);
 
     struct Result {
         Raster pixels;

@@ -13,6 +13,12 @@
 #include "engine/render/screen.h"
 
 namespace engine {
+namespace {
+
+/// Most milliseconds of a shown frame spent making textures of pictures painted ahead.
+constexpr double kUploadBudgetMs = 3;
+
+}  // namespace
 
 Renderer::Renderer(Scene& scene, const RendererDef& def) : scene_(scene), def_(def) {
     def_.width = std::max(def_.width, 1);
@@ -76,6 +82,8 @@ void Renderer::Render() {
     if (!target_ || !target_->drawsEveryFrame()) return;
     DrawFrame(false);
     target_->Present();
+    // Right after the frame is shown, while the display waits: upload what the worker has painted.
+    Texture::UploadReady(target_->renderer(), kUploadBudgetMs);
 }
 
 Raster Renderer::ReadPixels() {

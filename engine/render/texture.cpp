@@ -17,6 +17,12 @@ std::vector<Texture*>& LiveTextures() {
     return *live;
 }
 
+/// Live textures prefetched and not yet uploaded, so UploadReady costs nothing once there are none.
+int& WantedCount() {
+    static int count = 0;
+    return count;
+}
+
 /// Pixels are kept as ARGB8888, the software renderer's own format, so its blits need no swizzle.
 constexpr Uint32 kStoreFormat = SDL_PIXELFORMAT_ARGB8888;
 
@@ -45,6 +51,7 @@ Texture::Texture(Private, PictureRecipePtr recipe)
 }
 
 Texture::~Texture() {
+    if (wanted_) --WantedCount();
     DropUploads();
     SDL_FreeSurface(surface_);
     auto& live = LiveTextures();
@@ -69,7 +76,23 @@ std::shared_ptr<Texture> Texture::FromRecipe(PictureRecipePtr recipe) {
 }
 
 void Texture::Prefetch() const {
-    if (!surface_ && recipe_) PictureCache::Prefetch(recipe_);
+    if (surface_ || !recipe_ || !PictureCache::ahead()) return;
+    PictureCache::Prefetch(recipe_);
+    if (!wanted_) ++WantedCount();
+    wanted_ = true;
+}
+
+void Texture::UploadReady(SDL_Renderer* renderer, double budgetMs) {
+    if (WantedCount() == 0 || !renderer) return;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+    for (Texture* t : LiveTextures()) {
+        if (!t->wanted_ || (!t->surface_ && !PictureCache::Ready(t->recipe_))) continue;
+        t->wanted_ = false;
+        --WantedCount();
+        t->Get(renderer);
+        if (static_cast<double>(SDL_GetPerformanceCounter() - start) > budgetMs * ticksPerMs) break;
+    }
 }
 
 void Texture::PrefetchAll() {

@@ -52,6 +52,10 @@ public:
     void Prefetch() const;
     /// Prefetch for every live texture whose pixels are still to come.
     static void PrefetchAll();
+    /// Makes, for `renderer`, the SDL textures of prefetched pictures whose pixels the worker has
+    /// finished, until `budgetMs` has passed; so a picture's first frame on screen pays no upload.
+    /// A windowed renderer calls it after each frame it shows.
+    static void UploadReady(SDL_Renderer* renderer, double budgetMs);
     /// The recipes of every live texture made from one.
     static std::vector<PictureRecipePtr> LiveRecipes();
     /// Linear filtering when drawn scaled (the default) or nearest pixels.
@@ -75,6 +79,7 @@ private:
     PictureRecipePtr recipe_;  ///< declared after the size and name, which are read from it first
     bool smooth_ = true;
     bool failed_ = false;
+    mutable bool wanted_ = false;  ///< prefetched and not yet uploaded (UploadReady)
     size_t liveIndex_ = 0;
     std::vector<std::pair<SDL_Renderer*, SDL_Texture*>> uploads_;
 };

@@ -78,6 +78,8 @@ TEST(ServicesSettings, ErrorsNameTheFileAndTheField) {
         {R"({"analytics": {"readyLatency": "soon"}})", "s.json: analytics.readyLatency: expected a number >= 0"},
         {R"([1, 2])", "s.json: the file: expected an object"},
         {R"({"consent": {)", "s.json: not valid JSON"},
+        {R"({"analytics": {"readyLatency": 1e999}})", "s.json: not valid JSON: line 1, column 32 (byte offset 31): "
+                                                      "number overflow parsing '1e999'"},
     };
     for (const auto& row : rows) {
         const ServicesSettingsResult r = ParseServicesSettings(row.json, "s.json");

@@ -213,6 +213,55 @@ TEST_F(LevelToolsTest, PreviewDrawsTheRouteOverTheLevel) {
     EXPECT_EQ(Run({"preview", "3", routed.string()}).status, 1) << "no such level";
 }
 
+TEST_F(LevelToolsTest, TableMatchesTheLevelsUntilOneChanges) {
+    WriteLevel(Row(1, {{"F0", {3, 0}, false, true}, {"F1", {5, 0}, false, true}}));
+    WriteLevel(Row(2, {{"N2", {3, 0}}, {"F0", {5, 0}, false, true}, {"F1", {7, 0}, false, true}}));
+    const std::string table = (root_ / "levels.md").string();
+    ASSERT_EQ(Run({"table", table}).status, 0);
+    std::ostringstream text;
+    text << std::ifstream(table).rdbuf();
+    EXPECT_THAT(text.str(), HasSubstr("| 1 | Test Level1 | none | none | 4 | 2 |\n| 2 | Test Level2 | none | none | 5 | 3 |\n"));
+    EXPECT_EQ(Run({"table", "--check", table}).status, 0);
+
+    // One more node in level 2: the committed table is stale, and the failure says how to remake it.
+    WriteLevel(Row(2, {{"N2", {3, 0}}, {"N3", {3, 3}}, {"F0", {5, 0}, false, true}, {"F1", {7, 0}, false, true}}));
+    const ToolRun stale = Run({"table", "--check", table});
+    EXPECT_EQ(stale.status, 1);
+    EXPECT_THAT(stale.out, HasSubstr("out of date with the shipped levels (line "));
+    EXPECT_THAT(stale.out, HasSubstr("the levels give \"| 2 | Test Level2 | none | none | 6 | 3 |\""));
+    EXPECT_THAT(stale.out, HasSubstr("build/handhold_levels table docs/levels.md"));
+    EXPECT_EQ(Run({"table", "--check", (root_ / "missing.md").string()}).status, 1);
+}
+
+TEST_F(LevelToolsTest, AlikeFailsOnANearCopyOnly) {
+    // Level 2 is level 1 with one node nudged; level 3 shares the start and the beam's height but
+    // takes another way.
+    WriteLevel(Row(1, {{"N2", {3, 0}}, {"F0", {5, 0}, false, true}, {"F1", {7, 0}, false, true}}));
+    WriteLevel(Row(2, {{"N2", {3.2f, 0.1f}}, {"F0", {5, 0}, false, true}, {"F1", {7, 0}, false, true}}));
+    WriteLevel(Row(3, {{"Up", {2, 2}}, {"Over", {4, 2.5f}}, {"F0", {6, 1}, false, true}, {"F1", {7.5f, 0}, false, true}}));
+    ToolRun run = Run({"alike"});
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("Levels/Level1.json: nearest is level 2, 1.00 alike (nodes 1.00, elements 1.00, "
+                                   "route 1.00)  near-copy"));
+    EXPECT_THAT(run.out, HasSubstr("Levels/Level3.json: nearest is level 1"));
+    EXPECT_THAT(run.out, Not(HasSubstr("Level3.json: nearest is level 1, 1.00")));
+    run = Run({"alike", "1", "3"});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_THAT(run.out, Not(HasSubstr("near-copy")));
+}
+
+TEST_F(LevelToolsTest, SheetPutsEveryLevelInOnePicture) {
+    for (int n : {1, 2, 3}) WriteLevel(Row(n, {{"F0", {3, 0}, false, true}, {"F1", {5, 0}, false, true}}));
+    const fs::path sheet = root_ / "sheet.png";
+    const ToolRun run = Run({"sheet", sheet.string()});
+    ASSERT_EQ(run.status, 0) << run.out;
+    const engine::Raster image = engine::LoadRaster(sheet.string());
+    // Three 135 × 240 cells in a row with 6 px gaps, each under a 26 px caption.
+    EXPECT_EQ(image.width(), 3 * 141 + 6);
+    EXPECT_EQ(image.height(), 240 + 26 + 12);
+    EXPECT_EQ(Run({"sheet"}).status, 2);
+}
+
 }  // namespace
 
 // Item, feature and platform data that could never work is refused, one line naming the object and
@@ -336,11 +385,17 @@ TEST_F(LevelToolsTest, CheckRefusesLevelsOfABrokenShape) {
          "Level7: Level.listNodes[3]: Level7/N1 is listed already at [1]"},
         {"two siblings of one name", [](json& l) { l["children"].push_back({{"name", "F0"}}); },
          "Level7/F0: name: a sibling is also named \"F0\", so a reference path to either is ambiguous"},
-        {"far outside any camera", [](json& l) { l["children"].push_back({{"name", "Lost"}, {"position", {0, -2500}}}); },
+        {"far outside any camera",
+         [](json& l) {
+             l["children"].push_back({{"name", "Lost"}, {"position", {0, -2500}}, {"children", {{{"name", "Kid"}}}}});
+         },
          "Level7/Lost: position: at (0, -2500), far outside any camera (more than 1000 from the origin)"},
         {"a sound clip that is not in the assets folder",
          [](json& l) { l["components"][0]["environmentSound"] = "Sounds/Sfx/drop"; },
          "Level7: components[0].environmentSound: no sound clip \"Sounds/Sfx/drop\" (no .wav or .ogg under {root})"},
+        {"a prefab that is not there",
+         [](json& l) { l["children"].push_back({{"prefab", "Prefabs/Nope"}, {"name", "Ghost"}}); },
+         "Level7/Ghost: prefab: Resource \"Prefabs/Nope\": not found (tried Prefabs/Nope.json in {root})"},
         {"mounts away from the root",
          [](json& l) {
              l["children"].push_back({{"name", "Deco"},

@@ -1,4 +1,4 @@
-// The three commands of the level tools, each printing its report to a stream and returning the
+// The commands of the level tools, each printing its report to a stream and returning the
 // process exit status: 0 when every level asked about is fine, 1 when one is not.
 #pragma once
 
@@ -24,3 +24,20 @@ struct PreviewOptions {
 /// writes it to `file` as a PNG, with the overlays asked for. 1 when the level does not load or the
 /// picture cannot be written.
 int RunPreview(int level, const std::string& file, const PreviewOptions& options, std::ostream& out);
+
+/// How the committed level table and contact sheet are made, run from the source folder.
+inline constexpr const char* kTableCommand = "build/handhold_levels table docs/levels.md";
+inline constexpr const char* kSheetCommand = "build/handhold_levels sheet docs/levels-sheet.png";
+
+/// Writes the level table (title, world, elements, nodes, shortest route's moves of each level) as
+/// Markdown to `file`; with `check`, compares it with `file` instead and says where they differ and how
+/// to regenerate it. 1 when the file cannot be written or does not match.
+int RunTable(std::span<const int> levels, const std::string& file, bool check, std::ostream& out);
+
+/// Writes one PNG with every level's opening picture, shrunk, in rows of ten under their numbers.
+/// 1 when a level cannot be drawn (its cell stays empty) or the file cannot be written.
+int RunSheet(std::span<const int> levels, const std::string& file, std::ostream& out);
+
+/// Compares every pair of the levels (see CompareLevels) and prints each level's nearest other with
+/// the figures; 1 when a pair is a near-copy.
+int RunAlike(std::span<const int> levels, std::ostream& out);

@@ -7,19 +7,18 @@
 #include "engine/render/font.h"
 #include "engine/render/raster_io.h"
 #include "engine/render/renderer.h"
+#include "game/game_controller.h"
 #include "game/level.h"
 #include "game/level_dump.h"
 #include "tools/level_tools/level_commands.h"
 #include "tools/level_tools/level_files.h"
+#include "tools/level_tools/level_route.h"
 #include "tools/level_tools/preview_elements.h"
 #include "tools/level_tools/route_problem.h"
 #include "tools/level_tools/tool_session.h"
 
 namespace {
 
-/// Frames run after the load: the hands are on their nodes and the body has swung down to hang, and
-/// the first level's own hint (0.5 s after the load) has not shown yet.
-constexpr int kSettleFrames = 24;
 constexpr int kLabelSize = 15;
 constexpr float kRouteWidth = 4;
 
@@ -94,12 +93,12 @@ void DrawWinBoxes(engine::Raster& frame, const engine::Camera& camera, engine::F
     }
 }
 
+}  // namespace
+
 std::shared_ptr<engine::Font> LabelFont() {
     const auto path = engine::Resources::Resolve("Fonts/DejaVuSans-Bold", engine::ResourceKind::Font);
     return path ? engine::Font::Load(path->string()) : nullptr;
 }
-
-}  // namespace
 
 int RunPreview(int number, const std::string& file, const PreviewOptions& options, std::ostream& out) {
     ToolSessionDef def;
@@ -111,14 +110,13 @@ int RunPreview(int number, const std::string& file, const PreviewOptions& option
         return 1;
     }
     std::vector<std::string> errors;
-    Level* level = session.Play(number, errors);
+    engine::Raster frame = session.Snapshot(number, errors);
+    Level* level = session.controller().GetCurrentLevel();
     if (!level) {
         for (const std::string& line : errors) out << line << '\n';
         out << LevelFileLabel(number) << ": no picture: the level does not load\n";
         return 1;
     }
-    session.Frames(kSettleFrames);
-    engine::Raster frame = renderer->CaptureFrame();
     const engine::Camera* camera = engine::Camera::main();
     if (frame.empty() || !camera) {
         out << LevelFileLabel(number) << ": no picture: the frame could not be drawn\n";
@@ -128,10 +126,8 @@ int RunPreview(int number, const std::string& file, const PreviewOptions& option
         const RouteProblem problem = ProblemFromLevel(*level);
         const std::shared_ptr<engine::Font> font = LabelFont();
         if (options.route && problem.leftStart >= 0 && problem.rightStart >= 0 && problem.leftStart != problem.rightStart) {
-            const RouteRules rules = RulesFor(session.controller(), *level);
             const RouteElements elements = ElementsFromLevel(*level, problem);
-            const bool withElements = !elements.items.empty() || elements.AnyMotion();
-            const RouteResult route = withElements ? AsRoute(SolveElementRoute(problem, elements, rules)) : SolveRoute(problem, rules);
+            const RouteResult route = ShortestRouteOf(session.controller(), *level);
             if (!route.found) out << LevelFileLabel(number) << ": no route to draw\n";
             DrawHazards(frame, *camera, font.get(), problem);
             DrawElements(frame, *camera, problem, elements, [&](const std::string& text, engine::Vec2 at, engine::Color color) {

@@ -1,6 +1,8 @@
 #include "tools/level_tools/level_tools_cli.h"
 
 #include <charconv>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -60,6 +62,44 @@ int RunPreviewArgs(const std::vector<std::string>& args, size_t first, std::ostr
     return RunPreview(*level, positional[1], options, out);
 }
 
+/// Every level file solved in one run, then the wall-clock time it all took.
+int RunSolveAll(std::ostream& out, std::string& error) {
+    const std::optional<std::vector<int>> levels = Levels({}, 0, error);
+    if (!levels) return kLevelToolsBadUsage;
+    const auto start = std::chrono::steady_clock::now();
+    const int status = RunSolve(*levels, out);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", took.count());
+    out << "solved " << levels->size() << " levels in " << seconds << " s" << (status ? " (some without a route)" : "")
+        << '\n';
+    return status;
+}
+
+/// `table [--check] FILE` and `sheet FILE`, over every level file.
+int RunFileCommand(const std::string& command, const std::vector<std::string>& args, size_t first, std::ostream& out,
+                   std::string& error) {
+    bool check = false;
+    std::vector<std::string> positional;
+    for (size_t i = first; i < args.size(); ++i) {
+        if (command == "table" && args[i] == "--check") {
+            check = true;
+        } else if (args[i].starts_with("--")) {
+            error = "unknown " + command + " option '" + args[i] + "'";
+            return kLevelToolsBadUsage;
+        } else {
+            positional.push_back(args[i]);
+        }
+    }
+    if (positional.size() != 1) {
+        error = command + " needs one file";
+        return kLevelToolsBadUsage;
+    }
+    const std::optional<std::vector<int>> levels = Levels(args, args.size(), error);
+    if (!levels) return kLevelToolsBadUsage;
+    return command == "table" ? RunTable(*levels, positional[0], check, out) : RunSheet(*levels, positional[0], out);
+}
+
 int Dispatch(const std::vector<std::string>& args, size_t at, std::ostream& out, std::string& error) {
     if (at >= args.size()) {
         error = "no command";
@@ -67,12 +107,21 @@ int Dispatch(const std::vector<std::string>& args, size_t at, std::ostream& out,
     }
     const std::string& command = args[at];
     if (command == "preview") return RunPreviewArgs(args, at + 1, out, error);
-    if (command != "check" && command != "solve") {
+    if (command == "table" || command == "sheet") return RunFileCommand(command, args, at + 1, out, error);
+    if (command != "check" && command != "solve" && command != "alike") {
         error = "unknown command '" + command + "'";
         return kLevelToolsBadUsage;
     }
+    if (command == "solve" && at + 1 < args.size() && args[at + 1] == "--all") {
+        if (at + 2 < args.size()) {
+            error = "solve --all takes no level numbers";
+            return kLevelToolsBadUsage;
+        }
+        return RunSolveAll(out, error);
+    }
     const std::optional<std::vector<int>> levels = Levels(args, at + 1, error);
     if (!levels) return kLevelToolsBadUsage;
+    if (command == "alike") return RunAlike(*levels, out);
     return command == "check" ? RunCheck(*levels, out) : RunSolve(*levels, out);
 }
 
@@ -80,8 +129,11 @@ int Dispatch(const std::vector<std::string>& args, size_t at, std::ostream& out,
 
 const char* LevelToolsUsage() {
     return "usage: handhold_levels [--assets DIR] check [N...]\n"
-           "       handhold_levels [--assets DIR] solve [N...]\n"
-           "       handhold_levels [--assets DIR] preview N OUT.png [--indices] [--route]";
+           "       handhold_levels [--assets DIR] alike [N...]\n"
+           "       handhold_levels [--assets DIR] solve [N... | --all]\n"
+           "       handhold_levels [--assets DIR] preview N OUT.png [--indices] [--route]\n"
+           "       handhold_levels [--assets DIR] table [--check] FILE.md\n"
+           "       handhold_levels [--assets DIR] sheet FILE.png";
 }
 
 int RunLevelTools(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/math.h"
@@ -10,6 +11,7 @@
 
 namespace engine {
 class Camera;
+class Font;
 class Raster;
 }  // namespace engine
 
@@ -21,3 +23,6 @@ void DrawElements(engine::Raster& frame, const engine::Camera& camera, const Rou
 
 /// The timed route as plain moves, for drawing.
 RouteResult AsRoute(const TimedResult& timed);
+
+/// The font of the preview's labels; null when it cannot be loaded.
+std::shared_ptr<engine::Font> LabelFont();

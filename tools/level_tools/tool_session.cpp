@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
+#include "engine/render/renderer.h"
 #include "game/game_controller.h"
 #include "game/game_manager.h"
 #include "game/level.h"
@@ -53,6 +54,16 @@ Level* ToolSession::Play(int number, std::vector<std::string>& errors) {
         session_->Frames(1);
     });
     return controller().GetCurrentLevel();
+}
+
+engine::Raster ToolSession::Snapshot(int number, std::vector<std::string>& errors) {
+    // The hands are on their nodes and the body has swung down to hang after this many frames, and
+    // the first level's own hint (0.5 s after the load) has not shown yet.
+    constexpr int kSettleFrames = 24;
+    engine::Renderer* r = renderer();
+    if (!r || !r->ok() || !Play(number, errors)) return {};
+    Frames(kSettleFrames);
+    return r->CaptureFrame();
 }
 
 void ToolSession::Frames(int count) { session_->Frames(count); }

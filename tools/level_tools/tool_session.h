@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/raster.h"
+
 namespace app {
 class GameSession;
 }
 namespace engine {
 class Renderer;
 }  // namespace engine
+
 class GameController;
 class Level;
 
@@ -41,6 +44,10 @@ public:
     /// Opens the gameplay view on level `number`, as the game does after its loading screen, and
     /// runs one frame; the loaded level (or null) is the controller's current level. `errors` as above.
     Level* Play(int number, std::vector<std::string>& errors);
+    /// Play, then frames until the character hangs still (before the first level's own hint shows),
+    /// then the frame drawn; empty when the level does not load (the errors say why), when there is
+    /// no renderer or nothing could be drawn.
+    engine::Raster Snapshot(int number, std::vector<std::string>& errors);
     /// Runs `count` frames of 1/60 s.
     void Frames(int count);
 

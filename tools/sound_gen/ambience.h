@@ -18,5 +18,9 @@ Signal AmbienceNight();
 Signal AmbienceForest();
 /// Factory: machinery hum, an air duct, a distant press, clanks and steam.
 Signal AmbienceFactory();
+/// Snowy peak: howling gusts, blowing powder, creaking ice and tinkling icicles.
+Signal AmbienceSnow();
+/// Volcano: a deep rumble, bubbling lava, hissing vents and far-off booms.
+Signal AmbienceVolcano();
 
 }  // namespace sound_gen

@@ -82,13 +82,8 @@ Signal AmbienceFactory() {
     whine.cutoffHz = [&](double t) { return 1900.0 * (1.0 + 0.03 * load.At(t)); };
     whine.level = [](double) { return 1.0; };
     whine.seed = 704;
-    const auto addBed = [&](const NoiseBed& bed, double rmsDb) {
-        Signal s = RenderNoiseBed(bed, kLoop, kRate);
-        ScaleToRms(s, rmsDb);
-        mix.MixInLooped(s, 0, 1.0f);
-    };
-    addBed(duct, -25.0);
-    addBed(whine, -38.0);
+    MixInNoiseBed(mix, duct, -25.0);
+    MixInNoiseBed(mix, whine, -38.0);
 
     // The press keeps a steady beat: a whole number of strokes per loop.
     Signal press = Signal::Silence(kLoop, kRate);

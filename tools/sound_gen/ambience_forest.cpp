@@ -94,13 +94,8 @@ Signal AmbienceForest() {
 
     Signal mix = RenderNoiseBed(wind, kLoop, kRate);
     ScaleToRms(mix, -23.0);
-    const auto addBed = [&](const NoiseBed& bed, double rmsDb) {
-        Signal s = RenderNoiseBed(bed, kLoop, kRate);
-        ScaleToRms(s, rmsDb);
-        mix.MixInLooped(s, 0, 1.0f);
-    };
-    addBed(leaves, -33.0);
-    addBed(water, -31.0);
+    MixInNoiseBed(mix, leaves, -33.0);
+    MixInNoiseBed(mix, water, -31.0);
 
     // The brook's bubbles: many small quick drops over the running water.
     Signal bubbles = Signal::Silence(kLoop, kRate);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "tools/sound_gen/effects.h"
+#include "tools/sound_gen/mastering.h"
 
 namespace sound_gen {
 
@@ -42,6 +43,12 @@ Signal RenderNoiseBed(const NoiseBed& bed, double loopSec, int sampleRate) {
         return static_cast<float>(y * bed.level(t));
     });
     return out;
+}
+
+void MixInNoiseBed(Signal& mix, const NoiseBed& bed, double rmsDb) {
+    Signal s = RenderNoiseBed(bed, mix.Seconds(), mix.sampleRate);
+    ScaleToRms(s, rmsDb);
+    mix.MixInLooped(s, 0, 1.0f);
 }
 
 std::vector<double> ScatterTimes(double loopSec, int count, double jitter, uint64_t seed) {

@@ -37,6 +37,9 @@ struct NoiseBed {
 
 Signal RenderNoiseBed(const NoiseBed& bed, double loopSec, int sampleRate);
 
+/// Renders `bed` over the whole of `mix`, scaled to `rmsDb` dBFS RMS, and mixes it in.
+void MixInNoiseBed(Signal& mix, const NoiseBed& bed, double rmsDb);
+
 /// `count` times in 0..loopSec, one per equal slot, each moved randomly within `jitter` (0..1)
 /// of its slot: irregular but never bunched.
 std::vector<double> ScatterTimes(double loopSec, int count, double jitter, uint64_t seed);

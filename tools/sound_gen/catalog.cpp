@@ -55,6 +55,8 @@ const std::vector<ClipRecipe>& Catalog() {
         Ambience("ambience_night", AmbienceNight),
         Ambience("ambience_forest", AmbienceForest),
         Ambience("ambience_factory", AmbienceFactory),
+        Ambience("ambience_snow", AmbienceSnow),
+        Ambience("ambience_volcano", AmbienceVolcano),
         Sfx("ending_win", "endingWin", EndingWin),
         Sfx("ending_lose", "endingLose", EndingLose),
     };

@@ -9,10 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/runtime.h"
 #include "engine/render/picture_file.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
@@ -137,6 +140,21 @@ TEST_F(PictureCacheTest, PicturesAskedForAheadArePaintedOnTheWorkerOnlyWhenAhead
     EXPECT_EQ(PictureCache::Stats().paintedAhead, 1);
     EXPECT_TRUE(SamePixels(texture->ToRaster(), recipe->paint()));
     EXPECT_EQ(PictureCache::Stats().painted, 1) << "the first read took the worker's pixels";
+}
+
+TEST_F(PictureCacheTest, APictureFinishedAheadIsUploadedBeforeItIsFirstDrawn) {
+    std::atomic<int> paints = 0;
+    PictureCache::Configure({{}, "v1", true});
+    Runtime runtime;
+    auto& renderer = runtime.AddSystem(std::make_unique<Renderer>(runtime.scene(), RendererDef{}));
+    const auto ahead = Texture::FromRecipe(Counted(paints, "Test/Ahead"));
+    const auto later = Texture::FromRecipe(Counted(paints, "Test/Later"));
+    ahead->Prefetch();
+    PictureCache::WaitIdle();
+    Texture::UploadReady(renderer.sdlRenderer(), 100);
+    EXPECT_TRUE(ahead->hasPixels()) << "its texture was made with the worker's pixels";
+    EXPECT_FALSE(later->hasPixels()) << "a picture nobody asked for ahead waits for its first draw";
+    EXPECT_EQ(PictureCache::Stats().painted, 1);
 }
 
 TEST_F(PictureCacheTest, APaintingOfTheWrongSizeIsAnErrorAndDrawsBlank) {

@@ -1,0 +1,11 @@
+// The shortest route of a loaded level, whichever solver its elements call for.
+#pragma once
+
+#include "tools/level_tools/route_solver.h"
+
+class GameController;
+class Level;
+
+/// A level with items or moving grab nodes goes to the timed solver (every item taken), any other to
+/// the plain one. Not found when the starting nodes are not two different listed nodes.
+RouteResult ShortestRouteOf(const GameController& controller, const Level& level);
