@@ -136,6 +136,7 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
     def.buildScene = buildScene;
     def.scene.ads = true;
     def.scene.startLevel = options.startLevel;
+    def.scene.watch = options.watch;
     GameSession session(std::move(def));
     if (!session.ok()) return 1;
 

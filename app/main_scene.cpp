@@ -13,11 +13,13 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "game/asset_prefetch.h"
 #include "game/game_controller.h"
 #include "game/game_manager.h"
 #include "game/game_tuning.h"
 #include "game/level_loader.h"
+#include "game/level_watch.h"
 #include "sdk/analytics/analytics_manager.h"
 #include "sdk/analytics/sdk_manager.h"
 #include "ui/camera_scale.h"
@@ -119,6 +121,7 @@ void BuildMainScene(engine::Scene& scene, const MainSceneDef& def) {
 
     ScreensDef screensDef;
     screensDef.loadingDuration = def.startLevel > 0 ? 0 : def.loadingDuration;
+    screensDef.loadErrorsPanel = def.watch;
     const Screens screens = BuildScreens(scene, screensDef);
     engine::Object* ui = screens.root;
     ViewController* views = screens.viewController;
@@ -132,6 +135,11 @@ void BuildMainScene(engine::Scene& scene, const MainSceneDef& def) {
     engine::Object* controllerObject = Inactive(scene, "GameController");
     controllerObject->AddComponent<LoadLevel>();
     auto* controller = controllerObject->AddComponent<GameController>();
+    if (def.watch) {
+        auto* watch = controllerObject->AddComponent<LevelWatch>();
+        watch->errorPanel = screens.loadErrors;
+        for (engine::Text* line : screens.loadErrorLines) watch->errorLines.emplace_back(line);
+    }
     controller->limitLengthTwoHands = def.limitLengthTwoHands;
     controller->maxLevel = def.maxLevel > 0 ? def.maxLevel : CountShippedLevels(controller->maxLevel);
     controller->gameplayView = screens.gameplayView;

@@ -24,6 +24,9 @@ struct MainSceneDef {
     /// A level to start on, past the loading screen, storing no progress (GameManager.startLevel);
     /// 0 starts as a player's launch does.
     int startLevel = 0;
+    /// Load the level being played again when its file or a prefab it uses changes on disk, and show
+    /// a file's errors on screen, keeping the last good copy (LevelWatch).
+    bool watch = false;
     /// The ads: consent on the first frame, the mediation and the second network, the front the game's
     /// ad calls reach. Off, every rewarded request fails at once and nothing else happens (the game's
     /// logic tests).

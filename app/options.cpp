@@ -6,7 +6,7 @@ namespace app {
 
 const char* Usage() {
     return "usage: handhold [--headless] [--data-dir DIR] [--script FILE] [--services FILE] [--trace LIST] "
-           "[--print-prefs] [--print-events] [--seed N] [--max-seconds S] [--level N]";
+           "[--print-prefs] [--print-events] [--seed N] [--max-seconds S] [--level N] [--watch]";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -20,6 +20,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--watch") {
+            o.watch = true;
         } else if (a == "--print-prefs") {
             o.printPrefs = true;
         } else if (a == "--print-events") {

@@ -18,6 +18,8 @@ struct Options {
     std::optional<unsigned> seed;
     /// Start on this level, past the loading screen, storing no progress; 0: the normal start.
     int startLevel = 0;
+    /// Reload the level being played when its files change (see LevelWatch).
+    bool watch = false;
     /// Game seconds after which a headless run stops.
     double maxSeconds = 600;
 };

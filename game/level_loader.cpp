@@ -24,10 +24,17 @@ Level* LoadLevel::Load(int32_t level) {
             ++problems;
         }
     }
-    if (!asset.root || problems > 0) {
+    std::shared_ptr<engine::Object> source;
+    if (asset.root && problems == 0) {
+        source = std::move(asset.root);
+        if (keepLastGood) lastGood_[level] = source;
+    } else {
         engine::Log::Error(FailureLine(level));
-        return nullptr;
+        const auto kept = lastGood_.find(level);
+        if (!keepLastGood || kept == lastGood_.end()) return nullptr;
+        engine::Log::Warning("Level " + std::to_string(level) + ": playing the last copy that loaded");
+        source = kept->second;
     }
-    engine::Object* copy = object().scene()->Instantiate(*asset.root, asset.root->transform().localPosition());
+    engine::Object* copy = object().scene()->Instantiate(*source, source->transform().localPosition());
     return copy->GetComponent<Level>();
 }

@@ -10,6 +10,7 @@
 #include "game/hint_wait.h"
 #include "game/level.h"
 #include "game/level_loader.h"
+#include "game/level_watch.h"
 #include "game/node_mounts.h"
 #include "game/scenery_sprite.h"
 #include "level_elements/features/feature_end.h"
@@ -29,6 +30,7 @@ void RegisterGameComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<GameController>();
     ComponentRegistry::Register<LoadLevel>();
+    ComponentRegistry::Register<LevelWatch>();
     ComponentRegistry::Register<GameManager>();
     ComponentRegistry::Register<Level>();
     ComponentRegistry::Register<CheckWin>();

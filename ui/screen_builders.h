@@ -2,6 +2,8 @@
 // component with every reference set. BuildScreens calls them in drawing order.
 #pragma once
 
+#include <vector>
+
 #include "ui/screen_kit.h"
 
 class FadeScene;
@@ -21,6 +23,9 @@ GameplayView* BuildGameplayView(const Kit& kit, engine::Object* canvas);
 PopupRevive* BuildPopupRevive(const Kit& kit, engine::Object* canvas);
 /// The toast (ui/gameplay/notify_builder.cpp).
 Notify* BuildNotify(const Kit& kit, engine::Object* canvas);
+/// The hidden panel of a watched run's load errors; its empty lines go to `lines`
+/// (ui/gameplay/load_errors_builder.cpp).
+engine::Object* BuildLoadErrors(const Kit& kit, engine::Object* canvas, std::vector<engine::Text*>& lines);
 /// The loading screen with a fake loading of `duration` seconds (ui/loading_screen_builder.cpp).
 LoadingScreen* BuildLoadingScreen(const Kit& kit, engine::Object* canvas, float duration);
 /// The restart fade, hidden (ui/loading_screen_builder.cpp).

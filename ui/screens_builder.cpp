@@ -71,6 +71,8 @@ Screens BuildScreens(engine::Scene& scene, const ScreensDef& def) {
     const BaseButton* hint = out.gameplayView->btnHint.Get();
     screens::BuildAdOverlays(kit, root, hint ? hint->object().parent() : nullptr);
 
+    if (def.loadErrorsPanel) out.loadErrors = screens::BuildLoadErrors(kit, root, out.loadErrorLines);
+
     UiHitTest::Install([](engine::Vec2 screen) { return engine::UI::IsPointerOverUI(screen); });
     return out;
 }

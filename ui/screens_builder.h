@@ -5,9 +5,12 @@
 
 #include "ui/loading_screen.h"
 
+#include <vector>
+
 namespace engine {
 class Object;
 class Scene;
+class Text;
 }  // namespace engine
 class FadeScene;
 class GameplayView;
@@ -17,6 +20,8 @@ class ViewController;
 struct ScreensDef {
     /// Seconds of the fake loading bar; the shipped ten unless the app asks for a quick start.
     float loadingDuration = LoadingScreen::kDefaultDuration;
+    /// A panel over everything for the error lines of a level file being edited (a watched run).
+    bool loadErrorsPanel = false;
 };
 
 /// What the rest of the main scene links to.
@@ -28,6 +33,9 @@ struct Screens {
     FadeScene* fadeScene = nullptr;
     /// For the rating controller.
     RatePopup* ratePopup = nullptr;
+    /// The error panel and its lines, when asked for.
+    engine::Object* loadErrors = nullptr;
+    std::vector<engine::Text*> loadErrorLines;
 };
 
 /// Makes the screens in `scene` under one inactive root, so the caller activates it in its start-up
