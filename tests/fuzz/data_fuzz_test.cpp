@@ -12,7 +12,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -71,10 +70,19 @@ std::vector<fs::path> Files(const fs::path& dir, const std::string& ext) {
     return out;
 }
 
-/// Every error line of a load names its file first: "<file>.json: ...".
+/// Every error line of a load names its file first: "<file>.json: ...", on one line. (std::regex
+/// recurses once a character and overflows the stack on the long lines a mutated file produces.)
 bool InLoaderForm(const std::string& line) {
-    static const std::regex kForm(R"(^[^\n]*\.json: [^\n]+$)");
-    return std::regex_match(line, kForm);
+    const size_t at = line.find(".json: ");
+    return line.find('\n') == std::string::npos && at != std::string::npos && at + 7 < line.size();
+}
+
+/// A script error: "line N: what", on one line.
+bool InParserForm(const std::string& error) {
+    if (!error.starts_with("line ") || error.find('\n') != std::string::npos) return false;
+    size_t i = 5;
+    while (i < error.size() && error[i] >= '0' && error[i] <= '9') ++i;
+    return i > 5 && error.compare(i, 2, ": ") == 0 && i + 2 < error.size();
 }
 
 class DataFuzzTest : public ::testing::Test {
@@ -210,7 +218,6 @@ TEST_F(DataFuzzTest, TheScriptParserAcceptsOrRefusesEveryMutatedScript) {
     ASSERT_FALSE(scripts.empty());
     const int cases = fuzz::FuzzCases(300);
     const uint64_t base = fuzz::FuzzSeed();
-    static const std::regex kForm(R"(^line [0-9]+: [^\n]+$)");
     for (int i = 0; i < cases; ++i) {
         const uint64_t seed = base + static_cast<uint64_t>(i);
         fuzz::Mutator m(seed);
@@ -219,7 +226,7 @@ TEST_F(DataFuzzTest, TheScriptParserAcceptsOrRefusesEveryMutatedScript) {
         const fs::path kept = Begin("script-parser", seed, source.filename().string(), text,
                                     "run handhold --headless --script FILE");
         const app::ScriptParse parsed = app::ParseScript(text);
-        if (parsed.error && !std::regex_match(*parsed.error, kForm)) {
+        if (parsed.error && !InParserForm(*parsed.error)) {
             ADD_FAILURE() << "an error outside the parser's form: " << *parsed.error << "\n  case kept in " << kept;
             continue;
         }
