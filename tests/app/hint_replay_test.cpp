@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
@@ -52,7 +55,8 @@ std::vector<HintStep> HintSteps(int n) {
     return steps;
 }
 
-std::string ReplayScript(int n, const std::vector<HintStep>& steps) {
+/// The finger's drags along the hint lines of level `n`, from its load to its end.
+std::string ReplayMoves(int n, const std::vector<HintStep>& steps) {
     std::ostringstream s;
     s << "wait-log Level " << n << " loaded 20\n";
     for (const HintStep& step : steps) {
@@ -65,8 +69,11 @@ std::string ReplayScript(int n, const std::vector<HintStep>& steps) {
         }
         s << "wait 0.3\nup\nwait 0.4\n";
     }
-    s << "wait-log On End Game 10\nquit\n";
     return s.str();
+}
+
+std::string ReplayScript(int n, const std::vector<HintStep>& steps) {
+    return ReplayMoves(n, steps) + "wait-log On End Game 10\nquit\n";
 }
 
 /// The levels a player can reach: those shipped from level 1 on without a gap. The game opens on the
@@ -102,5 +109,37 @@ TEST_P(HintReplay, WinsTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, HintReplay, ::testing::ValuesIn(CampaignLevels()),
                          [](const ::testing::TestParamInfo<int>& param) { return "Level" + std::to_string(param.param); });
+
+// A player's whole campaign in one run from a fresh data folder: each level won by its hint, then
+// Next, until the last; the store then holds the last level unlocked and passed.
+TEST(CampaignReplay, PlaysEveryLevelFromAFreshDataFolder) {
+    const std::vector<int> levels = CampaignLevels();
+    ASSERT_FALSE(levels.empty());
+    std::string script;
+    for (int n : levels) {
+        const std::vector<HintStep> steps = HintSteps(n);
+        ASSERT_FALSE(steps.empty()) << "level " << n << " has no hint";
+        script += ReplayMoves(n, steps) + "wait-log On End Game Thang 10\nwait 3\n";
+        if (n != levels.back()) script += "tap ButtonNext\n";
+    }
+    script += "quit\n";
+    testsupport::TempDir dir;
+    // The shipped services without what would stand between a win and Next: no interstitial fill
+    // and no rating prompt (each has its own tests).
+    nlohmann::json services =
+        nlohmann::json::parse(std::ifstream(std::string(HANDHOLD_SOURCE_DIR) + "/assets/Services/services.json"));
+    services["mediation"]["interstitial"]["fill"] = false;
+    services["remoteConfig"]["values"]["rating_popup"] = false;
+    const std::string data = (dir.path() / "data").string();
+    const testsupport::RunResult run = testsupport::RunGame(
+        "--headless --max-seconds 100000 --data-dir " + data + " --services " + dir.Write("services.json", services.dump()) +
+        " --script " + dir.Write("campaign.txt", script));
+    EXPECT_EQ(run.code, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    EXPECT_EQ(run.out.find(" E "), std::string::npos) << run.out;
+    const std::string last = std::to_string(levels.back());
+    const testsupport::RunResult prefs = testsupport::RunGame("--print-prefs --data-dir " + data);
+    EXPECT_NE(prefs.out.find("KRV_HIGHEST_LEVEL=" + last + "\n"), std::string::npos) << prefs.out;
+    EXPECT_NE(prefs.out.find("KRV_MAX_LEVEL_PASS=" + last + "\n"), std::string::npos) << prefs.out;
+}
 
 }  // namespace

@@ -130,4 +130,6 @@ void AdOverlayView::LiftHud() {
     }
     const bool lifted = mediationBottom_ || collapsibleBottom_;
     rt->SetAnchoredPosition({hudBase_.x, hudBase_.y + (lifted ? hudLift : 0)});
+    const float scale = lifted ? hudLiftScale : 1;
+    hudBottomBar->transform().SetLocalScale({scale, scale, 1});
 }

@@ -31,8 +31,12 @@ class AdOverlayView : public engine::Component, public services::AdOverlays {
     engine::Handle<BaseButton> btnMediationBanner, btnCollapsibleBanner, btnCollapsibleTall, btnCollapse;
     /// The HUD's bottom row of buttons, lifted above a banner docked at the bottom.
     engine::Handle<engine::Object> hudBottomBar;
-    /// Canvas units the HUD's bottom row moves up while a bottom banner shows.
-    float hudLift = 130;
+    /// Canvas units the HUD's bottom row moves up while a bottom banner shows: just enough to clear
+    /// the strip, so the row stays in the band the levels keep free for it.
+    float hudLift = 80;
+    /// Scale of the HUD's bottom row while lifted (about its bottom edge), so the smaller row leaves
+    /// the levels' win boxes above it uncovered.
+    float hudLiftScale = 0.85f;
 
     /// Banner strips' height, canvas units.
     static constexpr float kStripHeight = 150;
