@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "bench/alloc_counter.h"
@@ -72,18 +75,13 @@ void BM_GameFrame(benchmark::State& state, int number) {
 }
 // With --benchmark_repetitions the minimum is the figure least disturbed by other work on the machine.
 double Fastest(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
-BENCHMARK_CAPTURE(BM_GameFrame, Level5, 5)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
-BENCHMARK_CAPTURE(BM_GameFrame, Level9, 9)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
-BENCHMARK_CAPTURE(BM_GameFrame, Level14, 14)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
-// The busiest level: a saw going to and fro, a rock at rest, a floating star, spikes and the sign.
-BENCHMARK_CAPTURE(BM_GameFrame, Level15, 15)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
-/// Box2D alone stepping a copy of level 15's bodies as they are after the same start (the hanging
-/// character, its hands moving, the saw's and the star's colliders, the rock, the level's solids):
-/// what BM_GameFrame/Level15 is measured against.
-void BM_PhysicsStepBareLevel15(benchmark::State& state) {
+/// Box2D alone stepping a copy of the level's bodies as they are after the same start (the hanging
+/// character, its hands moving, the traps' and items' colliders, the level's solids): what
+/// BM_GameFrame of the same level is measured against.
+void BM_PhysicsStepBare(benchmark::State& state, int number) {
     bench::GameScene game;
-    game.Open(15);
+    game.Open(number);
     game.Frames(240);
     const HandController* left = game.controller().GetCurrentLevel()->GetPlayerController()->GetLeftHandController();
     game.Down(left->transform().position().xy());
@@ -102,7 +100,44 @@ void BM_PhysicsStepBareLevel15(benchmark::State& state) {
     state.counters["bodies"] = copy.world->GetBodyCount();
     state.counters["joints"] = copy.world->GetJointCount();
 }
-BENCHMARK(BM_PhysicsStepBareLevel15)->Name("BM_PhysicsStep/BareBox2D_Level15")->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+
+/// The shipped levels from 1 on without a gap, and the one whose file is largest (the most objects).
+std::vector<int> ShippedLevels() {
+    std::vector<int> found;
+    while (std::filesystem::exists(engine::Resources::Root() / ("Levels/Level" + std::to_string(found.size() + 1) + ".json"))) {
+        found.push_back(static_cast<int>(found.size()) + 1);
+    }
+    return found;
+}
+
+int LargestLevel(const std::vector<int>& levels) {
+    int largest = 1;
+    std::uintmax_t most = 0;
+    for (int n : levels) {
+        const auto size = std::filesystem::file_size(engine::Resources::Root() / ("Levels/Level" + std::to_string(n) + ".json"));
+        if (size > most) most = size, largest = n;
+    }
+    return largest;
+}
+
+/// Every shipped level's frame beside the bare step of its own bodies, and the largest level's load,
+/// registered from the files so new levels join the table.
+const bool kPerLevelRegistered = [] {
+    const std::vector<int> levels = ShippedLevels();
+    for (int n : levels) {
+        const std::string level = "Level" + std::to_string(n);
+        benchmark::RegisterBenchmark(("BM_GameFrame/" + level).c_str(), BM_GameFrame, n)
+            ->Unit(benchmark::kMicrosecond)
+            ->ComputeStatistics("min", Fastest);
+        benchmark::RegisterBenchmark(("BM_PhysicsStep/BareBox2D_" + level).c_str(), BM_PhysicsStepBare, n)
+            ->Unit(benchmark::kMicrosecond)
+            ->ComputeStatistics("min", Fastest);
+    }
+    benchmark::RegisterBenchmark("BM_LoadLevel/Largest", BM_LoadLevel)
+        ->Arg(LargestLevel(levels))
+        ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
 
 /// Painting one backdrop, paid once per run the first time a level shows it.
 void BM_PaintBackdrop(benchmark::State& state) {
