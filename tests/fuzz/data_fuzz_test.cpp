@@ -127,8 +127,9 @@ protected:
 
     testsupport::TempDir dir_;
     const fs::path assets_ = dir_.path() / "assets";
-    /// Kept beyond the test, so a failing case outlives it.
-    const fs::path cases_ = fs::temp_directory_path() / "handhold-fuzz-cases";
+    /// A folder of this run's own whose failing cases outlive the test (passed ones are removed).
+    testsupport::TempDir casesDir_{testsupport::TempDir::AtEnd::KeepFiles};
+    const fs::path cases_ = casesDir_.path();
 };
 
 TEST_F(DataFuzzTest, TheLevelLoaderAcceptsOrRefusesEveryMutatedLevel) {

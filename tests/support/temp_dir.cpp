@@ -9,7 +9,7 @@ namespace testsupport {
 
 namespace fs = std::filesystem;
 
-TempDir::TempDir() {
+TempDir::TempDir(AtEnd atEnd) : atEnd_(atEnd) {
     std::string tmpl = (fs::temp_directory_path() / "handhold-test-XXXXXX").string();
     // A test that cannot get a folder of its own must not fall back on a shared one.
     if (mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder from " + tmpl);
@@ -18,7 +18,11 @@ TempDir::TempDir() {
 
 TempDir::~TempDir() {
     std::error_code ec;
-    fs::remove_all(path_, ec);
+    if (atEnd_ == AtEnd::Remove) {
+        fs::remove_all(path_, ec);
+    } else {
+        fs::remove(path_, ec);  // fails, and keeps it, while a file is left in it
+    }
 }
 
 std::string TempDir::Write(const std::string& name, const std::string& text) const {

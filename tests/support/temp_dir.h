@@ -10,7 +10,11 @@ namespace testsupport {
 /// A folder with a unique name (made by mkdtemp), removed with everything in it at the end.
 class TempDir {
 public:
-    TempDir();
+    /// What the folder holds at the end: removed with it, or kept (the folder then goes only if it is
+    /// empty), for files that must outlive a failing test.
+    enum class AtEnd { Remove, KeepFiles };
+
+    explicit TempDir(AtEnd atEnd = AtEnd::Remove);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
@@ -20,6 +24,7 @@ public:
 
 private:
     std::filesystem::path path_;
+    AtEnd atEnd_;
 };
 
 }  // namespace testsupport
