@@ -13,7 +13,9 @@
 #include "app/script/script_driver.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/platform/headless/headless_clock.h"
+#include "engine/platform/services.h"
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/prefs/data_dir.h"
 #include "engine/prefs/prefs.h"
@@ -123,6 +125,13 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
     if (!options.headless) {
         window = std::make_unique<engine::SdlWindow>();
         if (!window->Open({})) return 1;
+    }
+
+    if (options.headless) {
+        // The device clock runs with game time from the launch's real start, so waits measured on it
+        // within a run (ten minutes between rating prompts) repeat exactly as the frames do.
+        const double launch = engine::Platform::UnixTime();
+        engine::Platform::SetClock([launch] { return launch + engine::Time::realtimeSinceStartup(); });
     }
 
     GameSessionDef def;

@@ -33,6 +33,7 @@ public:
     void Move(engine::Vec2 world);
 
     engine::Runtime& runtime();
+    app::GameSession& session() { return *session_; }
     GameController& controller() const;
 
 private:

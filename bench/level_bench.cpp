@@ -1,16 +1,19 @@
-// What a level costs: loading one (what every start and restart pays), one whole frame of play with
-// a hand being dragged, and painting the scenery pictures the first time a level shows them.
+// What a level costs: loading one (what every start and restart pays), one whole frame of play by
+// the level's hint, and painting the scenery pictures the first time a level shows them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/alloc_counter.h"
+#include "app/main_scene.h"
 #include "bench/game_scene.h"
+#include "bench/hint_play.h"
 #include "bench/world_copy.h"
 #include "engine/physics/physics_world.h"
 #include "character/hand_controller.h"
@@ -52,61 +55,81 @@ void BM_LoadLevelFromFile(benchmark::State& state) { LoadLevel(state, true); }
 BENCHMARK(BM_LoadLevelFromFile)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 /// One whole headless frame of a level (input, physics, game logic, late pinning of the hands; no
-/// rendering) while the left hand is dragged to and fro within reach of the right one: level 5's
-/// plain nodes, level 9's moving platform, level 14's floating gems, level 15's saw, rock and star.
+/// rendering) while the level is played by its own hint through the finger's input path, from its
+/// load to its win; then it is played again from a new scene, made outside the timing.
 void BM_GameFrame(benchmark::State& state, int number) {
-    bench::GameScene game;
-    game.Open(number);
-    game.Frames(240);  // the character settles into its hanging pose, a falling rock comes to rest
-    const HandController* left = game.controller().GetCurrentLevel()->GetPlayerController()->GetLeftHandController();
-    const engine::Vec2 start = left->transform().position().xy();
-    game.Down(start);
-    game.Frames(1);
-    float t = 0;
-    const size_t before = bench::AllocationCount();
+    std::optional<bench::HintPlay> play(std::in_place, number);
+    size_t allocations = 0;
+    size_t before = bench::AllocationCount();
+    int plays = 1;
     for (auto _ : state) {
-        t += 1.0f / 60.0f;
-        game.Move(start + engine::Vec2{1.2f * std::sin(t * 1.7f), -1.0f + std::cos(t * 1.3f)});
-        game.Frames(1);
+        if (play->Frame()) continue;
+        allocations += bench::AllocationCount() - before;
+        state.PauseTiming();
+        const bool won = play->won();
+        if (won) {
+            play.reset();
+            play.emplace(number);
+            ++plays;
+        }
+        state.ResumeTiming();
+        if (!won) {
+            state.SkipWithError("the hint did not win the level");
+            break;
+        }
+        before = bench::AllocationCount();
+        play->Frame();
     }
-    state.counters["allocs/frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
-    if (!game.controller().isMouseDown) state.SkipWithError("the drag ended");
+    allocations += bench::AllocationCount() - before;
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["plays"] = plays;
 }
 // With --benchmark_repetitions the minimum is the figure least disturbed by other work on the machine.
 double Fastest(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
 
-/// Box2D alone stepping a copy of the level's bodies as they are after the same start (the hanging
-/// character, its hands moving, the traps' and items' colliders, the level's solids): what
-/// BM_GameFrame of the same level is measured against.
+/// Box2D alone stepping copies of the level's bodies (the character, its hands, the traps', items'
+/// and platforms' colliders, the level's solids) as they were once a second through a play of its
+/// hint, each copy stepped on for a second: what BM_GameFrame of the same level is measured against.
 void BM_PhysicsStepBare(benchmark::State& state, int number) {
-    bench::GameScene game;
-    game.Open(number);
-    game.Frames(240);
-    const HandController* left = game.controller().GetCurrentLevel()->GetPlayerController()->GetLeftHandController();
-    game.Down(left->transform().position().xy());
-    game.Frames(2);
-    const engine::PhysicsWorld* physics = engine::Physics();
-    bench::WorldCopy copy = bench::CopyWorld(const_cast<engine::PhysicsWorld*>(physics)->world());
-    const engine::PhysicsWorldDef def;
-    int step = 0;
-    for (auto _ : state) {
-        // The kinematic bodies (hands, drag points, nodes) swing to and fro as a dragged hand does.
-        const float t = static_cast<float>(step++) / 60.0f;
-        const b2Vec2 v{1.2f * 1.7f * std::cos(t * 1.7f), -1.3f * std::sin(t * 1.3f)};
-        for (b2Body* k : copy.kinematic) k->SetLinearVelocity(v);
-        copy.world->Step(1.0f / 60.0f, def.velocityIterations, def.positionIterations);
+    constexpr int kStepsPerCopy = 60;
+    std::vector<bench::WorldCopy> snapshots;
+    {
+        bench::HintPlay play(number);
+        for (int frame = 0; play.Frame(); ++frame) {
+            if (frame % kStepsPerCopy == 0) {
+                snapshots.push_back(bench::CopyWorld(const_cast<engine::PhysicsWorld*>(engine::Physics())->world()));
+            }
+        }
+        if (!play.won() || snapshots.empty()) {
+            state.SkipWithError("the hint did not win the level");
+            return;
+        }
     }
-    state.counters["bodies"] = copy.world->GetBodyCount();
-    state.counters["joints"] = copy.world->GetJointCount();
+    const engine::PhysicsWorldDef def;
+    size_t next = 0;
+    int steps = 0;
+    bench::WorldCopy running = bench::CopyWorld(*snapshots[0].world);
+    for (auto _ : state) {
+        if (steps == kStepsPerCopy) {
+            state.PauseTiming();
+            next = (next + 1) % snapshots.size();
+            running = bench::CopyWorld(*snapshots[next].world);
+            steps = 0;
+            state.ResumeTiming();
+        }
+        running.world->Step(1.0f / 60.0f, def.velocityIterations, def.positionIterations);
+        ++steps;
+    }
+    state.counters["bodies"] = snapshots[0].world->GetBodyCount();
+    state.counters["joints"] = snapshots[0].world->GetJointCount();
+    state.counters["copies"] = static_cast<double>(snapshots.size());
 }
 
-/// The shipped levels from 1 on without a gap, and the one whose file is largest (the most objects).
+/// The levels a player can reach (shipped from level 1 on without a gap), and the one whose file is
+/// largest (the most objects).
 std::vector<int> ShippedLevels() {
     std::vector<int> found;
-    while (std::filesystem::exists(engine::Resources::Root() / ("Levels/Level" + std::to_string(found.size() + 1) + ".json"))) {
-        found.push_back(static_cast<int>(found.size()) + 1);
-    }
+    for (int n = 1; n <= CountShippedLevels(); ++n) found.push_back(n);
     return found;
 }
 

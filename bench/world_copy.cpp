@@ -6,7 +6,10 @@ namespace bench {
 
 namespace {
 
-b2Body* CopyBody(b2World& world, const b2Body& b) {
+/// Pairs of a source fixture and its copy.
+using FixturePairs = std::vector<std::pair<b2Fixture*, b2Fixture*>>;
+
+b2Body* CopyBody(b2World& world, const b2Body& b, FixturePairs& fixtures) {
     b2BodyDef def;
     def.type = b.GetType();
     def.position = b.GetPosition();
@@ -30,7 +33,7 @@ b2Body* CopyBody(b2World& world, const b2Body& b) {
         fd.restitution = f->GetRestitution();
         fd.isSensor = f->IsSensor();
         fd.filter = f->GetFilterData();
-        copy->CreateFixture(&fd);
+        fixtures.emplace_back(const_cast<b2Fixture*>(f), copy->CreateFixture(&fd));
     }
     if (b.GetType() == b2_dynamicBody) {
         b2MassData mass;
@@ -100,17 +103,35 @@ void CopyJoint(b2World& world, b2Joint& j, b2Body* a, b2Body* b) {
     }
 }
 
+/// Every pair of fixtures on two bodies that `source`'s contact filter refuses, refused in the copy.
+void CopyRefusals(const b2World& source, const FixturePairs& fixtures, RefusedPairs& into) {
+    b2ContactFilter* filter = source.GetContactManager().m_contactFilter;
+    if (!filter) return;
+    for (size_t i = 0; i < fixtures.size(); ++i) {
+        for (size_t j = i + 1; j < fixtures.size(); ++j) {
+            if (fixtures[i].first->GetBody() == fixtures[j].first->GetBody()) continue;
+            if (!filter->ShouldCollide(fixtures[i].first, fixtures[j].first)) {
+                into.Refuse(fixtures[i].second, fixtures[j].second);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 WorldCopy CopyWorld(const b2World& source) {
     WorldCopy out;
+    out.filter = std::make_unique<RefusedPairs>();
     out.world = std::make_unique<b2World>(source.GetGravity());
     std::unordered_map<const b2Body*, b2Body*> copies;
+    FixturePairs fixtures;
     for (const b2Body* b = source.GetBodyList(); b; b = b->GetNext()) {
-        b2Body* copy = CopyBody(*out.world, *b);
+        b2Body* copy = CopyBody(*out.world, *b, fixtures);
         copies[b] = copy;
         if (b->GetType() == b2_kinematicBody) out.kinematic.push_back(copy);
     }
+    CopyRefusals(source, fixtures, *out.filter);
+    out.world->SetContactFilter(out.filter.get());
     // Box2D's lists run newest first; joints are made in the order they were.
     std::vector<b2Joint*> joints;
     for (b2Joint* j = const_cast<b2World&>(source).GetJointList(); j; j = j->GetNext()) joints.push_back(j);

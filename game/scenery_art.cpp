@@ -11,12 +11,7 @@
 
 namespace {
 
-struct Entry {
-    std::string_view name;
-    scenery::Picture (*paint)(float ppu);
-};
-
-constexpr std::array<Entry, 37> kEntries{{
+constexpr std::array<ArtEntry, 37> kEntries{{
     {"Backdrop/Meadow", scenery::PaintMeadow},
     {"Backdrop/Dusk", scenery::PaintDusk},
     {"Backdrop/Night", scenery::PaintNight},
@@ -56,12 +51,7 @@ constexpr std::array<Entry, 37> kEntries{{
     {"Platform", scenery::PaintPlatform},
 }};
 
-constexpr std::array<std::string_view, kEntries.size()> MakeNames() {
-    std::array<std::string_view, kEntries.size()> names{};
-    for (size_t i = 0; i < kEntries.size(); ++i) names[i] = kEntries[i].name;
-    return names;
-}
-constexpr std::array<std::string_view, kEntries.size()> kNames = MakeNames();
+constexpr auto kNames = ArtNames(kEntries);
 
 }  // namespace
 
@@ -80,11 +70,16 @@ std::shared_ptr<engine::Sprite> FindOrPaintSprite(const std::string& key, float 
     return sprite;
 }
 
-std::shared_ptr<engine::Sprite> FindSceneryArt(std::string_view name) {
-    for (const Entry& e : kEntries) {
-        if (e.name == name) return FindOrPaintSprite("Scenery/" + std::string(name), kSceneryPixelsPerUnit, e.paint);
+std::shared_ptr<engine::Sprite> FindArtIn(std::span<const ArtEntry> table, std::string_view name,
+                                          std::string_view keyPrefix, float ppu) {
+    for (const ArtEntry& e : table) {
+        if (e.name == name) return FindOrPaintSprite(std::string(keyPrefix) + std::string(name), ppu, e.paint);
     }
     return nullptr;
+}
+
+std::shared_ptr<engine::Sprite> FindSceneryArt(std::string_view name) {
+    return FindArtIn(kEntries, name, "Scenery/", kSceneryPixelsPerUnit);
 }
 
 std::shared_ptr<engine::Sprite> ResolveSpriteName(const engine::Component& owner, const char* field, std::string_view name) {

@@ -3,6 +3,8 @@
 // asks for one, painted on the CPU when first drawn (or ahead of time), then kept for the whole run.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
@@ -30,8 +32,27 @@ std::shared_ptr<engine::Sprite> FindSceneryArt(std::string_view name);
 /// sprite) and kept for the whole run. `paint` may run on the picture worker. Main thread only.
 std::shared_ptr<engine::Sprite> FindOrPaintSprite(const std::string& key, float ppu, scenery::Picture (*paint)(float ppu));
 
-/// Every picture name FindSceneryArt knows: "Backdrop/Meadow", "Backdrop/Dusk", "Backdrop/Night",
-/// "Backdrop/Cave", "Backdrop/Brick", "Backdrop/Forest", "Backdrop/Factory", "Backdrop/Snow", "Backdrop/Volcano", "Crate/Back", "Crate/Front", "Crate/Glow", "Beam", "Rope", "Hook", "Plate", "Finger".
+/// One picture of a fixed table of named pictures: its name and what paints it.
+struct ArtEntry {
+    std::string_view name;
+    scenery::Picture (*paint)(float ppu);
+};
+
+/// The names of `table`, in its order, made at compile time for the name lists the tools and tests read.
+template <size_t N>
+constexpr std::array<std::string_view, N> ArtNames(const std::array<ArtEntry, N>& table) {
+    std::array<std::string_view, N> names{};
+    for (size_t i = 0; i < N; ++i) names[i] = table[i].name;
+    return names;
+}
+
+/// FindOrPaintSprite of the entry of `table` named `name`, kept as `keyPrefix` + `name`; null for a
+/// name the table does not hold. Main thread only.
+std::shared_ptr<engine::Sprite> FindArtIn(std::span<const ArtEntry> table, std::string_view name,
+                                          std::string_view keyPrefix, float ppu);
+
+/// Every picture name FindSceneryArt knows: the backdrops ("Backdrop/Meadow", "Backdrop/Snow", ...),
+/// the crate's parts, beams, ropes, hooks, plates, the hint's finger, items, slots, switches, platforms.
 std::span<const std::string_view> SceneryArtNames();
 
 /// A sprite named in a data field: a scenery picture by its name, else a registered resource. An

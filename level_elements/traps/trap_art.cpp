@@ -201,12 +201,7 @@ Picture PaintSignNormal(float ppu) { return PaintSign(Mood::Normal, ppu); }
 Picture PaintSignLose(float ppu) { return PaintSign(Mood::Lose, ppu); }
 Picture PaintSignWin(float ppu) { return PaintSign(Mood::Win, ppu); }
 
-struct Entry {
-    std::string_view name;
-    Picture (*paint)(float ppu);
-};
-
-constexpr std::array<Entry, 9> kEntries{{
+constexpr std::array<ArtEntry, 9> kEntries{{
     {"Sign/Normal", PaintSignNormal},
     {"Sign/Lose", PaintSignLose},
     {"Sign/Win", PaintSignWin},
@@ -218,23 +213,13 @@ constexpr std::array<Entry, 9> kEntries{{
     {"Rock", PaintRock},
 }};
 
-constexpr std::array<std::string_view, kEntries.size()> MakeNames() {
-    std::array<std::string_view, kEntries.size()> names{};
-    for (size_t i = 0; i < kEntries.size(); ++i) names[i] = kEntries[i].name;
-    return names;
-}
-constexpr std::array<std::string_view, kEntries.size()> kNames = MakeNames();
+constexpr auto kNames = ArtNames(kEntries);
 
 }  // namespace
 
 std::span<const std::string_view> TrapArtNames() { return kNames; }
 
-std::shared_ptr<engine::Sprite> FindTrapArt(std::string_view name) {
-    for (const Entry& e : kEntries) {
-        if (e.name == name) return FindOrPaintSprite("Trap/" + std::string(name), kPpu, e.paint);
-    }
-    return nullptr;
-}
+std::shared_ptr<engine::Sprite> FindTrapArt(std::string_view name) { return FindArtIn(kEntries, name, "Trap/", kPpu); }
 
 void TrapArt::Fields(engine::FieldVisitor& v) { engine::Field(v, "art", art); }
 

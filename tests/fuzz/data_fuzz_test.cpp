@@ -1,5 +1,5 @@
-// Mutated copies of the shipped levels, prefabs and scenario scripts thrown at the level loader, the
-// template loader and the script parser. Each case must end in acceptance or in error lines of the
+// Mutated copies of the shipped levels, prefabs, skeletons and scenario scripts thrown at the level
+// loader, the template loader, the skeleton loader and the script parser. Each case must end in acceptance or in error lines of the
 // documented form, never in a crash, a hang or a sanitizer report. HANDHOLD_FUZZ_CASES sets the
 // number of cases per loader, HANDHOLD_FUZZ_SEED the first seed. The case about to run is kept as a
 // file until it passes, so one that brings the process down is left behind and named on the way out.
@@ -12,10 +12,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/script/script.h"
+#include "engine/anim/skeleton_data_loader.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template_loader.h"
 #include "game/level_loader.h"
@@ -118,6 +120,34 @@ protected:
         return file;
     }
 
+    /// A file of the assets folder replaced by a mutated copy for one case; Restore puts it back.
+    struct MutatedFile {
+        fs::path source;       ///< the file in the test's assets folder
+        std::string resource;  ///< its resource path, "Levels/Level7"
+        std::string original;
+        fs::path kept;         ///< the case's own copy, kept until it passes
+    };
+
+    /// Case `seed` of `target`: one of `files` (under the assets folder `folder`) mutated and written
+    /// over itself, the caches cleared, the case kept and armed (Begin) with the replay hint `replay`
+    /// gives for the file's stem.
+    MutatedFile MutateOneOf(const std::vector<fs::path>& files, const std::string& folder, const std::string& target,
+                            uint64_t seed, const std::function<std::string(const std::string& stem)>& replay) {
+        fuzz::Mutator m(seed);
+        MutatedFile f;
+        f.source = files[m.Below(files.size())];
+        const std::string stem = f.source.stem().string();
+        f.resource = folder + "/" + stem;
+        f.original = ReadFile(f.source);
+        const std::string text = m.MutateJson(f.original, f.resource);
+        f.kept = Begin(target, seed, f.source.filename().string(), text, replay(stem));
+        WriteFile(f.source, text);
+        engine::Resources::ClearCache();
+        return f;
+    }
+
+    static void Restore(const MutatedFile& f) { WriteFile(f.source, f.original); }
+
     /// The case passed: its file goes.
     void Passed(const fs::path& file) {
         alarm(0);
@@ -141,18 +171,14 @@ TEST_F(DataFuzzTest, TheLevelLoaderAcceptsOrRefusesEveryMutatedLevel) {
     ToolSession session;
     int accepted = 0;
     for (int i = 0; i < cases; ++i) {
-        const uint64_t seed = base + static_cast<uint64_t>(i);
-        fuzz::Mutator m(seed);
-        const fs::path& source = levels[m.Below(levels.size())];
-        const std::string stem = source.stem().string();  // "Level7"
-        const int number = std::stoi(stem.substr(5));
-        const std::string original = ReadFile(source);
-        const std::string text = m.MutateJson(original, "Levels/" + stem);
-        const fs::path kept = Begin("level-loader", seed, stem + ".json", text,
-                                    "copy it to an assets folder's Levels/" + stem + ".json and run "
-                                    "handhold_levels --assets FOLDER check " + std::to_string(number));
-        WriteFile(source, text);
-        engine::Resources::ClearCache();
+        const MutatedFile f = MutateOneOf(levels, "Levels", "level-loader", base + static_cast<uint64_t>(i),
+                                          [](const std::string& stem) {
+                                              return "copy it to an assets folder's Levels/" + stem +
+                                                     ".json and run handhold_levels --assets FOLDER check " +
+                                                     stem.substr(5);
+                                          });
+        const fs::path& kept = f.kept;
+        const int number = std::stoi(f.source.stem().string().substr(5));  // "Level7"
 
         std::vector<std::string> errors;
         Level* level = session.LoadCopy(number, errors);
@@ -171,7 +197,7 @@ TEST_F(DataFuzzTest, TheLevelLoaderAcceptsOrRefusesEveryMutatedLevel) {
             session.Play(number, playErrors);
             session.Frames(30);
         }
-        WriteFile(source, original);
+        Restore(f);
         if (ok) Passed(kept);
     }
     RecordProperty("accepted", accepted);
@@ -184,19 +210,15 @@ TEST_F(DataFuzzTest, TheTemplateLoaderAcceptsOrRefusesEveryMutatedPrefab) {
     const uint64_t base = fuzz::FuzzSeed();
     testsupport::ScopedLogCapture quiet;
     for (int i = 0; i < cases; ++i) {
-        const uint64_t seed = base + static_cast<uint64_t>(i);
-        fuzz::Mutator m(seed);
-        const fs::path& source = prefabs[m.Below(prefabs.size())];
-        const std::string path = "Prefabs/" + source.stem().string();
-        const std::string original = ReadFile(source);
-        const std::string text = m.MutateJson(original, path);
-        const fs::path kept = Begin("template-loader", seed, source.filename().string(), text,
-                                    "copy it over assets/" + path + ".json and run handhold_levels check");
-        WriteFile(source, text);
-        engine::Resources::ClearCache();
+        const MutatedFile f = MutateOneOf(prefabs, "Prefabs", "template-loader", base + static_cast<uint64_t>(i),
+                                          [](const std::string& stem) {
+                                              return "copy it over assets/Prefabs/" + stem +
+                                                     ".json and run handhold_levels check";
+                                          });
+        const fs::path& kept = f.kept;
 
         bool ok = true;
-        for (const std::string& resource : {path, std::string("Levels/Level1")}) {
+        for (const std::string& resource : {f.resource, std::string("Levels/Level1")}) {
             const engine::TemplateResult result = engine::LoadTemplate(resource);
             for (const std::string& line : result.errors) {
                 if (!InLoaderForm(line) && !line.starts_with("Resource \"")) {
@@ -209,9 +231,50 @@ TEST_F(DataFuzzTest, TheTemplateLoaderAcceptsOrRefusesEveryMutatedPrefab) {
                 ok = false;
             }
         }
-        WriteFile(source, original);
+        Restore(f);
         if (ok) Passed(kept);
     }
+}
+
+TEST_F(DataFuzzTest, TheSkeletonLoaderAcceptsOrRefusesEveryMutatedSkeleton) {
+    const std::vector<fs::path> skeletons = Files(assets_ / "Skeletons", ".json");
+    ASSERT_FALSE(skeletons.empty());
+    const int cases = fuzz::FuzzCases(300);
+    const uint64_t base = fuzz::FuzzSeed();
+    testsupport::ScopedLogCapture log;
+    ToolSession session;
+    for (int i = 0; i < cases; ++i) {
+        const MutatedFile f = MutateOneOf(skeletons, "Skeletons", "skeleton-loader", base + static_cast<uint64_t>(i),
+                                          [](const std::string& stem) {
+                                              return "copy it over assets/Skeletons/" + stem +
+                                                     ".json and run handhold_levels check 12";
+                                          });
+        const fs::path& kept = f.kept;
+        engine::ClearSkeletonDataCache();
+        log.Clear();
+
+        const bool accepted = engine::LoadSkeletonData(f.resource) != nullptr;
+        if (accepted) {
+            // What was kept must also animate: the character's head and the chomping plant play it.
+            std::vector<std::string> playErrors;
+            session.Play(12, playErrors);
+            session.Frames(60);
+        }
+        bool ok = true;
+        for (const std::string& line : log.Errors()) {
+            if (!InLoaderForm(line) && !line.starts_with("Resource \"") && line != LoadLevel::FailureLine(12)) {
+                ADD_FAILURE() << "an error outside the loader's form: " << line << "\n  case kept in " << kept;
+                ok = false;
+            }
+        }
+        if (!accepted && log.Errors().empty()) {
+            ADD_FAILURE() << "refused without a reason\n  case kept in " << kept;
+            ok = false;
+        }
+        Restore(f);
+        if (ok) Passed(kept);
+    }
+    engine::ClearSkeletonDataCache();
 }
 
 TEST_F(DataFuzzTest, TheScriptParserAcceptsOrRefusesEveryMutatedScript) {

@@ -188,7 +188,7 @@ TEST_F(LevelToolsTest, CheckPrintsTheLoaderLinesAndFails) {
 
 TEST_F(LevelToolsTest, BadCommandLinesAreUsageErrors) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {}, {"fly"}, {"solve", "x"}, {"check", "0"}, {"preview", "1"}, {"preview", "1", "a.png", "--big"}}) {
+             {}, {"fly"}, {"solve", "x"}, {"check", "0"}, {"preview", "1"}, {"preview", "1", "a.png", "--big"}, {"campaign"}}) {
         const ToolRun run = Run(args);
         EXPECT_EQ(run.status, kLevelToolsBadUsage) << ::testing::PrintToString(args);
         EXPECT_THAT(run.err, HasSubstr("usage: handhold_levels"));
@@ -231,6 +231,34 @@ TEST_F(LevelToolsTest, TableMatchesTheLevelsUntilOneChanges) {
     EXPECT_THAT(stale.out, HasSubstr("the levels give \"| 2 | Test Level2 | none | none | 6 | 3 |\""));
     EXPECT_THAT(stale.out, HasSubstr("build/handhold_levels table docs/levels.md"));
     EXPECT_EQ(Run({"table", "--check", (root_ / "missing.md").string()}).status, 1);
+}
+
+// The campaign script is played for real by CampaignReplay; here, what the command writes and refuses.
+TEST_F(LevelToolsTest, CampaignWritesTheScriptAndItsServicesOrNamesTheLevelWithoutAHint) {
+    fs::copy(fs::path(HANDHOLD_SOURCE_DIR) / "assets" / "Services", root_ / "Services", fs::copy_options::recursive);
+    LevelDef first = Row(1, {{"F0", {3, 0}, false, true}, {"F1", {5, 0}, false, true}});
+    first.hintLines = {{{1, 0}, {3, 0}}, {{-1, 0}, {5, 0}}};
+    WriteLevel(first);
+    LevelDef second = Row(2, {{"F0", {3, 0}, false, true}, {"F1", {5, 0}, false, true}});
+    WriteLevel(second);
+    const fs::path folder = root_ / "campaign";
+    const ToolRun unhinted = Run({"campaign", folder.string()});
+    EXPECT_EQ(unhinted.status, 1);
+    EXPECT_THAT(unhinted.out, HasSubstr("level 2 does not load or has no hint"));
+
+    second.hintLines = first.hintLines;
+    WriteLevel(second);
+    const ToolRun run = Run({"campaign", folder.string()});
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("levels 1 to 2"));
+    std::ostringstream script;
+    script << std::ifstream(folder / "campaign.txt").rdbuf();
+    EXPECT_THAT(script.str(), HasSubstr("wait-log Level 1 loaded 20\ndown 1 0\nmove 3 0 0.3\n"));
+    EXPECT_THAT(script.str(), HasSubstr("tap ButtonNext\n# Level 2\nwait-log Level 2 loaded 20\n"));
+    EXPECT_TRUE(script.str().ends_with("wait 3\nquit\n")) << "no Next after the last level";
+    const nlohmann::json services = nlohmann::json::parse(std::ifstream(folder / "services.json"));
+    EXPECT_EQ(services["mediation"]["interstitial"]["fill"], false);
+    EXPECT_EQ(services["remoteConfig"]["values"]["rating_popup"], true);
 }
 
 TEST_F(LevelToolsTest, AlikeFailsOnANearCopyOnly) {

@@ -41,3 +41,9 @@ int RunSheet(std::span<const int> levels, const std::string& file, std::ostream&
 /// Compares every pair of the levels (see CompareLevels) and prints each level's nearest other with
 /// the figures; 1 when a pair is a near-copy.
 int RunAlike(std::span<const int> levels, std::ostream& out);
+
+/// Writes `folder`/campaign.txt, a script that plays every level a player can reach from level 1 by
+/// its hint with Next between them (see CampaignScript), and `folder`/services.json, the settings to
+/// play it with; prints the command that plays it. 1 when a level has no hint or a file cannot be
+/// written.
+int RunCampaign(const std::string& folder, std::ostream& out);

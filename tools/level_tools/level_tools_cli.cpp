@@ -108,6 +108,13 @@ int Dispatch(const std::vector<std::string>& args, size_t at, std::ostream& out,
     const std::string& command = args[at];
     if (command == "preview") return RunPreviewArgs(args, at + 1, out, error);
     if (command == "table" || command == "sheet") return RunFileCommand(command, args, at + 1, out, error);
+    if (command == "campaign") {
+        if (args.size() != at + 2) {
+            error = "campaign needs one folder";
+            return kLevelToolsBadUsage;
+        }
+        return RunCampaign(args[at + 1], out);
+    }
     if (command != "check" && command != "solve" && command != "alike") {
         error = "unknown command '" + command + "'";
         return kLevelToolsBadUsage;
@@ -133,7 +140,8 @@ const char* LevelToolsUsage() {
            "       handhold_levels [--assets DIR] solve [N... | --all]\n"
            "       handhold_levels [--assets DIR] preview N OUT.png [--indices] [--route]\n"
            "       handhold_levels [--assets DIR] table [--check] FILE.md\n"
-           "       handhold_levels [--assets DIR] sheet FILE.png";
+           "       handhold_levels [--assets DIR] sheet FILE.png\n"
+           "       handhold_levels [--assets DIR] campaign FOLDER";
 }
 
 int RunLevelTools(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

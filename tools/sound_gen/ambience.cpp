@@ -13,8 +13,7 @@ namespace sound_gen {
 
 namespace {
 
-constexpr int kRate = kAmbienceRate;
-constexpr double kLoop = kAmbienceSeconds;
+using namespace ambience_units;
 
 Signal Bed(const NoiseBed& bed, double rmsDb) {
     Signal s = RenderNoiseBed(bed, kLoop, kRate);
@@ -23,8 +22,6 @@ Signal Bed(const NoiseBed& bed, double rmsDb) {
 }
 
 void Add(Signal& mix, const Signal& layer) { mix.MixInLooped(layer, 0, 1.0f); }
-
-long At(double seconds) { return ToSamples(seconds, kRate); }
 
 }  // namespace
 

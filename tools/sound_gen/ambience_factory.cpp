@@ -1,7 +1,6 @@
 // The factory ambience: the deep hum of machinery with its mains buzz, a rumbling air duct, a
 // steady press thumping in the distance, clanks of metal on metal and the odd hiss of steam.
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "tools/sound_gen/ambience.h"
@@ -13,11 +12,7 @@ namespace sound_gen {
 
 namespace {
 
-constexpr int kRate = kAmbienceRate;
-constexpr double kLoop = kAmbienceSeconds;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-
-long At(double seconds) { return ToSamples(seconds, kRate); }
+using namespace ambience_units;
 
 /// The machines' hum: a low fundamental with its harmonics, a whole number of cycles per loop so
 /// it meets itself at the seam, swelling slowly with the load.

@@ -2,7 +2,6 @@
 // woodpecker drumming on a far trunk and a cuckoo answering across the clearing.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "tools/sound_gen/ambience.h"
@@ -14,11 +13,7 @@ namespace sound_gen {
 
 namespace {
 
-constexpr int kRate = kAmbienceRate;
-constexpr double kLoop = kAmbienceSeconds;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-
-long At(double seconds) { return ToSamples(seconds, kRate); }
+using namespace ambience_units;
 
 /// One knock of a beak on hollow wood: a click of noise ringing briefly at the trunk's pitch.
 void Knock(Signal& into, long offset, double pitchHz, float gain, Rng& rng) {

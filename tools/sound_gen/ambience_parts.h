@@ -7,10 +7,20 @@
 #include <initializer_list>
 #include <vector>
 
+#include "tools/sound_gen/ambience.h"
 #include "tools/sound_gen/dsp.h"
 #include "tools/sound_gen/layers.h"
 
 namespace sound_gen {
+
+/// What every ambience recipe works in: its sample rate, its loop's length, and sample positions
+/// of times in seconds. A recipe file brings them in with `using namespace ambience_units;`.
+namespace ambience_units {
+inline constexpr int kRate = kAmbienceRate;
+inline constexpr double kLoop = kAmbienceSeconds;
+using sound_gen::kTwoPi;
+inline long At(double seconds) { return ToSamples(seconds, kRate); }
+}  // namespace ambience_units
 
 /// A modulation in -1..1 that repeats exactly once per loop: sines with whole numbers of cycles
 /// per loop and seeded phases, so it meets itself at the seam.

@@ -15,11 +15,7 @@ namespace sound_gen {
 
 namespace {
 
-constexpr int kRate = kAmbienceRate;
-constexpr double kLoop = kAmbienceSeconds;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-
-long At(double seconds) { return ToSamples(seconds, kRate); }
+using namespace ambience_units;
 
 /// A few icicles struck together: bright sines ringing down at scattered high pitches.
 Signal Tinkle(uint64_t seed) {

@@ -1,7 +1,6 @@
 // The volcano ambience: a deep rumble from under the mountain that swells and settles, the
 // bubbling and plopping of lava, hissing vents, and now and then a far-off boom rolling away.
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "tools/sound_gen/ambience.h"
@@ -13,11 +12,7 @@ namespace sound_gen {
 
 namespace {
 
-constexpr int kRate = kAmbienceRate;
-constexpr double kLoop = kAmbienceSeconds;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-
-long At(double seconds) { return ToSamples(seconds, kRate); }
+using namespace ambience_units;
 
 /// One lava bubble bursting: a short tone that bends upward as the bubble opens, with a soft
 /// pop of noise at the burst.
