@@ -29,6 +29,8 @@ struct State {
 struct Visit {
     int32_t previous = -1;
     uint32_t elapsed = 0;  ///< steps since the level loaded
+    uint32_t starts = 0;   ///< the sum of the moves' start steps: of two routes as short, the one that
+                           ///< moves first and waits last, right before the move that needs it
     uint16_t moves = UINT16_MAX;
     int8_t hand = -1;
     uint8_t steps = 0;       ///< the move's length
@@ -96,14 +98,18 @@ private:
     const bool carried_;
     const float letGo_;
     std::vector<Visit> visits_;
-    using Entry = std::pair<uint64_t, uint32_t>;  // (moves, elapsed) packed; state key
+    using Entry = std::pair<uint64_t, uint32_t>;  // CostOf; state key
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue_;
     std::vector<std::vector<int>> targets_;
     std::vector<bool> targetsKnown_;
     std::vector<Vec2> release_;  ///< every node where it is when the drag being expanded lets go
 };
 
-uint64_t CostOf(const Visit& v) { return (uint64_t(v.moves) << 32) | v.elapsed; }
+/// Fewest moves, then the earliest end, then the latest waits.
+uint64_t CostOf(const Visit& v) {
+    constexpr uint32_t kMost = (1u << 24) - 1;
+    return (uint64_t(v.moves) << 48) | (uint64_t(std::min(v.elapsed, kMost)) << 24) | std::min(v.starts, kMost);
+}
 
 bool TimedSearch::Holds(int left, int right, float from, float to) const {
     if (!carried_) return true;
@@ -185,6 +191,7 @@ void TimedSearch::Relax(const State& from, const State& next, Visit v) {
     v.previous = static_cast<int32_t>(Key(from));
     v.moves = static_cast<uint16_t>(here.moves + (v.hand >= 0 ? 1 : 0));
     v.elapsed = here.elapsed + (v.hand >= 0 ? v.steps : 1u);
+    v.starts = here.starts + (v.hand >= 0 ? here.elapsed : 0u);
     Visit& known = visits_[Key(next)];
     if (CostOf(known) <= CostOf(v)) return;
     known = v;
