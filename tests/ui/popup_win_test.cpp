@@ -85,5 +85,25 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PopupWinButtonTest,
                                            ButtonCase{"Levels", "ButtonLevels", 50, 0, ViewState::SelectLevel}),
                          testsupport::CaseName{});
 
+// After the campaign's last level the popup says the campaign is done and that Next starts over
+// from level 1 (where it goes); the next win, of a level with one after it, offers Next again.
+TEST_F(ScreensFixture, WinPopupAfterTheLastLevelOffersLevelOneAndThenNextAgain) {
+    controller().maxLevel = 2;
+    ASSERT_TRUE(Play(2));
+    WinLevel();
+    ASSERT_TRUE(hud().IsActivePopupWin());
+    EXPECT_EQ(popupWin().txtCheer->text, PopupWin::kCheerLast);
+    EXPECT_EQ(popupWin().txtNext->text, PopupWin::kNextLast);
+    Screenshot("win_last_level.png");
+
+    ASSERT_TRUE(Tap("ButtonNext"));
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(manager().currentLevel, 1);
+    WinLevel();
+    ASSERT_TRUE(hud().IsActivePopupWin());
+    EXPECT_EQ(popupWin().txtCheer->text, PopupWin::kCheer);
+    EXPECT_EQ(popupWin().txtNext->text, PopupWin::kNext);
+}
+
 }  // namespace
 }  // namespace screens_test

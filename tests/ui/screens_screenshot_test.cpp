@@ -3,6 +3,8 @@
 // HANDHOLD_SCREENSHOT_DIR to keep the pictures.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/render/raster.h"
 #include "game/data_manager.h"
 #include "game/game_controller.h"
@@ -75,6 +77,14 @@ TEST_F(ScreensScreenshotTest, MenusBetweenLevels) {
     EXPECT_GT(select.At(55, 250).r, 200) << "level 1, the current one, in gold";
     EXPECT_LT(select.At(55, 250).b, 120);
     EXPECT_LT(select.At(235, 250).r, 140) << "level 2 locked, a dim blue";
+    // Locked tiles are solid: the same face, right of the number and under the lock, in every row
+    // whatever sky or cloud lies behind it (rows are 135 pixels apart).
+    for (int row = 1; row < 5; ++row) {
+        const engine::Rgba8 a = select.At(318, 255), b = select.At(318, 255 + 135 * row);
+        EXPECT_LE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 6)
+            << "level " << 2 + 3 * row << " against level 2: (" << int(b.r) << ", " << int(b.g) << ", " << int(b.b)
+            << ") and (" << int(a.r) << ", " << int(a.g) << ", " << int(a.b) << ")";
+    }
     views().ShowMain();
     Seconds(0.5f);
     EXPECT_TRUE(Is(Green, At(Screenshot("main.png"), -200, 330 + 90 - 35))) << "Play";

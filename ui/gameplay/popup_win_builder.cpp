@@ -61,13 +61,13 @@ PopupWin* BuildPopupWin(const Kit& kit, engine::Object* hud) {
     cheer.color = ui_art::kGoldLight;
     cheer.outline = ui_art::kInk;
     cheer.outlineWidth = 8;
-    kit.Label("TxtCheer", parts.content, "AWESOME!", 96, kCenter, {0, 30}, {700, 120}, cheer);
+    popup->txtCheer = kit.Label("TxtCheer", parts.content, PopupWin::kCheer, 96, kCenter, {0, 30}, {700, 120}, cheer);
 
     BaseButton* next = kit.Button("ButtonNext", parts.content, art.pillGreen, kCenter, {0, -135});
     LabelStyle label;
     label.outlineWidth = 6;
     label.outline = ui_art::kGreen.lip;
-    kit.Label("Label", &next->object(), "NEXT", 72, kCenter, {-50, Kit::kFaceLift}, {240, 100}, label);
+    popup->txtNext = kit.Label("Label", &next->object(), PopupWin::kNext, 72, kCenter, {-50, Kit::kFaceLift}, {240, 100}, label);
     kit.Picture("Icon", &next->object(), art.icon(ui_art::Icon::Next), kCenter, {140, Kit::kFaceLift}, {96, 96});
     popup->btnNext = next;
     popup->btnReplay =

@@ -26,7 +26,7 @@ struct CellColors {
 };
 constexpr CellColors kPassed{engine::Color::Hex(0x6BDB5E), ui_art::kWhite};
 constexpr CellColors kCurrent{engine::Color::Hex(0xFFC23D), ui_art::kWhite};
-constexpr CellColors kLocked{engine::Color::Hex(0x6A7899), engine::Color::Hex(0xB9C3DA)};
+constexpr CellColors kLocked{engine::Color::Hex(0x45699B), engine::Color::Hex(0xB9C3DA)};
 
 /// One cell, centred in its third of the row.
 LevelCellView* BuildCell(const Kit& kit, engine::Object* row, int column, int columns) {
@@ -42,6 +42,9 @@ LevelCellView* BuildCell(const Kit& kit, engine::Object* row, int column, int co
     engine::Image* bg = kit.Picture("ButtonLevel", container, art.cellTile, kCenter, {});
     bg->raycastTarget = true;
     auto* button = bg->object().AddComponent<engine::Button>();
+    // The look's own colours mark a locked tile; the button's half-clear disabled tint would let
+    // the sky's clouds show through it.
+    button->disabledColor = ui_art::kWhite;
     cell->button = button;
     cell->bgImage = bg;
     LabelStyle number;
