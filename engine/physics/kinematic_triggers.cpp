@@ -56,16 +56,22 @@ bool KinematicTriggers::Candidate(const Collider2D& a, const Collider2D& b, cons
     const b2Body* ba = a.builtBody();
     const b2Body* bb = b.builtBody();
     if (ba == bb || !ba->IsEnabled() || !bb->IsEnabled()) return false;
-    if (!filter_->ShouldCollide(a, b)) return false;
-    if (!IsDynamic(ba) && !IsDynamic(bb)) return true;
-    // A pair found here keeps being tested after a side turned dynamic, until Box2D reports it.
-    const ContactPair* p = pairs.Find(ColliderPairKey::Of(a.handleId(), b.handleId()), true);
-    return p && p->manual && p->box2dTouches == 0;
+    if (IsDynamic(ba) || IsDynamic(bb)) {
+        // Box2D reports pairs with a dynamic body itself; a pair found here keeps being tested after a
+        // side turned dynamic, until Box2D reports it. Without manual pairs there is none such, and
+        // the arms and the body they overlap every frame cost no lookup.
+        if (!anyManual_) return false;
+        const ContactPair* p = pairs.Find(ColliderPairKey::Of(a.handleId(), b.handleId()), true);
+        if (!p || !p->manual || p->box2dTouches != 0) return false;
+    }
+    return filter_->ShouldCollide(a, b);
 }
 
 void KinematicTriggers::Run(b2World& world, ContactPairs& pairs, const ContactFilter& filter, bool anyTriggers) {
     filter_ = &filter;
     ++pass_;
+    // Pairs turn manual in this pass only between bodies that are not dynamic.
+    anyManual_ = manualPairs_ > 0;
     if (manualPairs_ > 0) {
         for (ContactPair& p : pairs.pairs()) {
             if (!p.manual) continue;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/render/render_types.h"
 
@@ -38,12 +40,13 @@ Raster RenderPass(TTF_Font* face, const std::string& text, Color color, int wrap
 
 }  // namespace
 
-Font::Font(Private, std::string path, TTF_Font* probe) : path_(std::move(path)) { faces_.push_back({16, probe}); }
+Font::Font(Private, std::string path, TTF_Font* probe) : path_(std::move(path)) { faces_.push_back({16, 0, probe}); }
 
 Font::~Font() {
     // Faces close only while SDL_ttf is still running.
     if (!TTF_WasInit()) return;
-    for (auto& [size, face] : faces_) TTF_CloseFont(face);
+    for (const Face& f : faces_) TTF_CloseFont(f.face);
+    for (const Face& f : measuring_) TTF_CloseFont(f.face);
 }
 
 std::shared_ptr<Font> Font::Load(const std::string& path) {
@@ -56,17 +59,38 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
     return std::make_shared<Font>(Private{}, path, probe);
 }
 
-TTF_Font* Font::AtSize(int pixelSize) {
-    if (pixelSize <= 0) return nullptr;
-    for (const auto& [size, face] : faces_) {
-        if (size == pixelSize) return face;
+TTF_Font* Font::AtSize(int pixelSize, int outline) {
+    if (pixelSize <= 0 || outline < 0) return nullptr;
+    for (const Face& f : faces_) {
+        if (f.size == pixelSize && f.outline == outline) return f.face;
     }
     TTF_Font* face = TTF_OpenFont(path_.c_str(), pixelSize);
     if (!face) {
         Log::Error("Font " + path_ + ": cannot open at size " + std::to_string(pixelSize) + ": " + TTF_GetError());
         return nullptr;
     }
-    faces_.push_back({pixelSize, face});
+    if (outline > 0) TTF_SetFontOutline(face, outline);
+    faces_.push_back({pixelSize, outline, face});
+    return face;
+}
+
+TTF_Font* Font::ForMeasuring(int pixelSize, int outline) {
+    if (pixelSize <= 0 || outline < 0) return nullptr;
+    for (const Face& f : faces_) {
+        if (f.size == pixelSize && f.outline == outline) return f.face;
+    }
+    for (Face& f : measuring_) {
+        if (f.outline != outline) continue;
+        if (f.size != pixelSize) {
+            if (TTF_SetFontSize(f.face, pixelSize) != 0) return nullptr;
+            f.size = pixelSize;
+        }
+        return f.face;
+    }
+    TTF_Font* face = TTF_OpenFont(path_.c_str(), pixelSize);
+    if (!face) return nullptr;  // AtSize reports it when the text is drawn
+    if (outline > 0) TTF_SetFontOutline(face, outline);
+    measuring_.push_back({pixelSize, outline, face});
     return face;
 }
 
@@ -75,19 +99,29 @@ Raster RenderTextToRaster(Font& font, std::string_view text, int size, Color col
     TTF_Font* face = text.empty() ? nullptr : font.AtSize(size);
     if (!face) return {};
     const std::string str(text);
-    TTF_SetFontWrappedAlign(face, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                                  : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                              : TTF_WRAPPED_ALIGN_LEFT);
-    TTF_SetFontOutline(face, 0);
+    const int wrappedAlign = align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                             : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                         : TTF_WRAPPED_ALIGN_LEFT;
+    TTF_SetFontWrappedAlign(face, wrappedAlign);
     Raster fill = RenderPass(face, str, color, wrapWidth);
     if (outline.width <= 0 || fill.empty()) return fill;
     // The outlined glyphs are `width` larger on every side; the fill sits centred on them.
-    TTF_SetFontOutline(face, outline.width);
-    Raster rim = RenderPass(face, str, outline.color, wrapWidth > 0 ? wrapWidth + 2 * outline.width : 0);
-    TTF_SetFontOutline(face, 0);
+    TTF_Font* rimFace = font.AtSize(size, outline.width);
+    if (!rimFace) return fill;
+    TTF_SetFontWrappedAlign(rimFace, wrappedAlign);
+    Raster rim = RenderPass(rimFace, str, outline.color, wrapWidth > 0 ? wrapWidth + 2 * outline.width : 0);
     if (rim.empty()) return fill;
     rim.DrawImage(fill, outline.width, outline.width);
     return rim;
+}
+
+bool MeasureLine(Font& font, std::string_view text, int size, TextOutline outline, int& width, int& height) {
+    if (text.empty() || text.find('\n') != std::string_view::npos) return false;
+    // The rendered text is the rim's size when there is a rim, else the fill's.
+    TTF_Font* face = font.ForMeasuring(size, std::max(outline.width, 0));
+    if (!face) return false;
+    const std::string str(text);
+    return TTF_SizeUTF8(face, str.c_str(), &width, &height) == 0 && width > 0 && height > 0;
 }
 
 std::shared_ptr<Texture> RenderTextToTexture(Font& font, std::string_view text, int size, Color color, int wrapWidth,

@@ -84,29 +84,33 @@ void Text::Rebuild(const Key& key, float canvasScale) {
     const TextOutline outline{key.outlinePixels, key.outline};
     const TextAlign align = HorizontalOf(key.alignment);
     auto render = [&](int px) { return cache.Get(font, key.text, px, key.color, key.wrapPixels, outline, align); };
-    auto fits = [&](const std::shared_ptr<Texture>& t) {
-        return !t || (t->width() <= key.boxW + 1 && t->height() <= key.boxH + 1);
+    // A size fits when its text does; one line is measured, anything else is rendered to see.
+    auto fits = [&](int px) {
+        int w = 0, h = 0;
+        if (key.wrapPixels > 0 || !MeasureLine(*font, key.text, px, outline, w, h)) {
+            const std::shared_ptr<Texture> t = render(px);
+            if (!t) return true;
+            w = t->width();
+            h = t->height();
+        }
+        return w <= key.boxW + 1 && h <= key.boxH + 1;
     };
     int size = key.pixelSize;
-    std::shared_ptr<Texture> tex = render(size);
-    if (key.bestFit && !fits(tex)) {
-        // The largest size that fits, by halving the range: a handful of renders, only on a change.
+    if (key.bestFit && !fits(size)) {
+        // The largest size that fits, by halving the range: a handful of measures, only on a change.
         int lo = key.minPixels, hi = size - 1;
-        std::shared_ptr<Texture> best = render(lo);
         size = lo;
         while (lo < hi) {
             const int mid = (lo + hi + 1) / 2;
-            auto t = render(mid);
-            if (fits(t)) {
+            if (fits(mid)) {
                 lo = mid;
-                best = std::move(t);
                 size = mid;
             } else {
                 hi = mid - 1;
             }
         }
-        tex = std::move(best);
     }
+    std::shared_ptr<Texture> tex = render(size);
     s_->texture = std::move(tex);
     s_->drawnSize = static_cast<int>(std::lround(size / canvasScale));
 }

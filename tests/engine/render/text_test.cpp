@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ namespace {
 const std::string kFont = std::string(HANDHOLD_SOURCE_DIR) + "/assets/Fonts/DejaVuSans-Bold.ttf";
 
 /// The error lines logged while `fn` runs.
+bool SamePixels(const Raster& a, const Raster& b) {
+    return a.width() == b.width() && a.height() == b.height() &&
+           std::equal(a.data(), a.data() + size_t(a.width()) * a.height() * 4, b.data());
+}
+
 template <class Fn>
 std::vector<std::string> ErrorsDuring(Fn&& fn) {
     testsupport::ScopedLogCapture log;
@@ -56,6 +62,48 @@ TEST(Font, TextIsPaintedInItsColourAndTheOutlineWidensIt) {
     EXPECT_LE(wrapped.width(), 150);
     EXPECT_GT(wrapped.height(), plain.height() * 2);
     EXPECT_TRUE(RenderTextToRaster(*font, "", 32, Color(1, 1, 1, 1)).empty());
+}
+
+// Labels are sized by measuring; a measure that differs from the render would pick the wrong size.
+TEST(Font, MeasuredLineIsTheRenderedSize) {
+    auto font = Font::Load(kFont);
+    ASSERT_NE(font, nullptr);
+    struct Case {
+        const char* text;
+        int size;
+        int outline;
+    };
+    // Sizes tried in turn with one rim width, as a label being fitted tries them.
+    for (const Case& c : {Case{"Level 12", 32, 0}, Case{"Level 12", 32, 3}, Case{"Level 12", 20, 3},
+                          Case{"AWESOME!", 61, 8}, Case{"AWESOME!", 45, 8}, Case{"BREAK TRAP", 17, 5},
+                          Case{"Hand Over Hand", 9, 3}, Case{"Ĉu ŝi? Ñ", 40, 6}, Case{"Ĉu ŝi? Ñ", 41, 6}}) {
+        SCOPED_TRACE(c.text + std::string(" at ") + std::to_string(c.size) + " outline " + std::to_string(c.outline));
+        const TextOutline outline{c.outline, Color(0, 0, 0, 1)};
+        int w = 0, h = 0;
+        ASSERT_TRUE(MeasureLine(*font, c.text, c.size, outline, w, h));
+        const Raster drawn = RenderTextToRaster(*font, c.text, c.size, Color(1, 1, 1, 1), 0, outline);
+        EXPECT_EQ(w, drawn.width());
+        EXPECT_EQ(h, drawn.height());
+    }
+    int w = 0, h = 0;
+    EXPECT_FALSE(MeasureLine(*font, "two\nlines", 32, {}, w, h));
+    EXPECT_FALSE(MeasureLine(*font, "", 32, {}, w, h));
+}
+
+// Each rim width has a face of its own, so rendering in turns with and without one gives what a
+// fresh font gives: no setting leaks from one render into the next.
+TEST(Font, OutlinedAndPlainRendersInTurnMatchFreshRenders) {
+    auto reused = Font::Load(kFont);
+    ASSERT_NE(reused, nullptr);
+    const TextOutline rim{4, Color(0.1f, 0.2f, 0.3f, 1)};
+    for (int round = 0; round < 2; ++round) {
+        const Raster outlined = RenderTextToRaster(*reused, "Next", 40, Color(1, 1, 1, 1), 0, rim);
+        const Raster plain = RenderTextToRaster(*reused, "Next", 40, Color(1, 1, 1, 1));
+        auto fresh = Font::Load(kFont);
+        EXPECT_TRUE(SamePixels(outlined, RenderTextToRaster(*fresh, "Next", 40, Color(1, 1, 1, 1), 0, rim)));
+        auto fresh2 = Font::Load(kFont);
+        EXPECT_TRUE(SamePixels(plain, RenderTextToRaster(*fresh2, "Next", 40, Color(1, 1, 1, 1))));
+    }
 }
 
 TEST(TextCache, UnchangedLabelsReuseTheirTexture) {
