@@ -3,21 +3,18 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "bench/alloc_counter.h"
 #include "app/main_scene.h"
+#include "bench/alloc_counter.h"
 #include "bench/game_scene.h"
 #include "bench/hint_play.h"
+#include "bench/recorded_play.h"
 #include "bench/world_copy.h"
-#include "engine/physics/physics_world.h"
-#include "character/hand_controller.h"
-#include "character/player_controller.h"
 #include "engine/assets/resources.h"
 #include "engine/core/object.h"
 #include "game/game_controller.h"
@@ -87,42 +84,29 @@ void BM_GameFrame(benchmark::State& state, int number) {
 // With --benchmark_repetitions the minimum is the figure least disturbed by other work on the machine.
 double Fastest(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
 
-/// Box2D alone stepping copies of the level's bodies (the character, its hands, the traps', items'
-/// and platforms' colliders, the level's solids) as they were once a second through a play of its
-/// hint, each copy stepped on for a second: what BM_GameFrame of the same level is measured against.
+/// Box2D alone stepping the level's bodies (the character, its hands, the traps', items' and
+/// platforms' colliders, the level's solids) through a play of its hint: each second of the play
+/// stepped again from a copy of the world as it was, its kinematic bodies moved as the game moved them,
+/// with the game's contact filter verdicts. What BM_GameFrame of the same level is measured against.
 void BM_PhysicsStepBare(benchmark::State& state, int number) {
-    constexpr int kStepsPerCopy = 60;
-    std::vector<bench::WorldCopy> snapshots;
-    {
-        bench::HintPlay play(number);
-        for (int frame = 0; play.Frame(); ++frame) {
-            if (frame % kStepsPerCopy == 0) {
-                snapshots.push_back(bench::CopyWorld(const_cast<engine::PhysicsWorld*>(engine::Physics())->world()));
-            }
-        }
-        if (!play.won() || snapshots.empty()) {
-            state.SkipWithError("the hint did not win the level");
-            return;
-        }
+    const std::vector<bench::RecordedSecond> seconds = bench::RecordHintPlay(number);
+    if (seconds.empty()) {
+        state.SkipWithError("the hint did not win the level");
+        return;
     }
-    const engine::PhysicsWorldDef def;
     size_t next = 0;
-    int steps = 0;
-    bench::WorldCopy running = bench::CopyWorld(*snapshots[0].world);
+    std::optional<bench::BareSecond> running(std::in_place, seconds[0]);
     for (auto _ : state) {
-        if (steps == kStepsPerCopy) {
-            state.PauseTiming();
-            next = (next + 1) % snapshots.size();
-            running = bench::CopyWorld(*snapshots[next].world);
-            steps = 0;
-            state.ResumeTiming();
-        }
-        running.world->Step(1.0f / 60.0f, def.velocityIterations, def.positionIterations);
-        ++steps;
+        if (running->Step()) continue;
+        state.PauseTiming();
+        next = (next + 1) % seconds.size();
+        running.emplace(seconds[next]);
+        state.ResumeTiming();
+        running->Step();
     }
-    state.counters["bodies"] = snapshots[0].world->GetBodyCount();
-    state.counters["joints"] = snapshots[0].world->GetJointCount();
-    state.counters["copies"] = static_cast<double>(snapshots.size());
+    state.counters["bodies"] = seconds[0].world.world->GetBodyCount();
+    state.counters["joints"] = seconds[0].world.world->GetJointCount();
+    state.counters["seconds"] = static_cast<double>(seconds.size());
 }
 
 /// The levels a player can reach (shipped from level 1 on without a gap), and the one whose file is

@@ -123,13 +123,9 @@ WorldCopy CopyWorld(const b2World& source) {
     WorldCopy out;
     out.filter = std::make_unique<RefusedPairs>();
     out.world = std::make_unique<b2World>(source.GetGravity());
-    std::unordered_map<const b2Body*, b2Body*> copies;
+    std::unordered_map<const b2Body*, b2Body*>& copies = out.bodies;
     FixturePairs fixtures;
-    for (const b2Body* b = source.GetBodyList(); b; b = b->GetNext()) {
-        b2Body* copy = CopyBody(*out.world, *b, fixtures);
-        copies[b] = copy;
-        if (b->GetType() == b2_kinematicBody) out.kinematic.push_back(copy);
-    }
+    for (const b2Body* b = source.GetBodyList(); b; b = b->GetNext()) copies[b] = CopyBody(*out.world, *b, fixtures);
     CopyRefusals(source, fixtures, *out.filter);
     out.world->SetContactFilter(out.filter.get());
     // Box2D's lists run newest first; joints are made in the order they were.

@@ -5,6 +5,7 @@
 #include <box2d/box2d.h>
 
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -35,8 +36,8 @@ struct WorldCopy {
     /// Declared before the world, which refers to it until it goes.
     std::unique_ptr<RefusedPairs> filter;
     std::unique_ptr<b2World> world;
-    /// The copies of the source's kinematic bodies, in the source's body order.
-    std::vector<b2Body*> kinematic;
+    /// Each body of the source and its copy.
+    std::unordered_map<const b2Body*, b2Body*> bodies;
 };
 
 /// Copies every body (type, pose, velocities, damping, gravity scale), fixture (shape, density,

@@ -3,9 +3,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/sound_file_length.h"
@@ -54,17 +59,80 @@ std::optional<double> FileLength(std::span<const uint8_t> bytes) {
     return std::nullopt;
 }
 
+/// One thread that decodes clips in the order they were loaded, beside the frames rather than on the
+/// main thread. Never destroyed, so a clip freed at exit never meets a destroyed mutex.
+class DecodeWorker {
+public:
+    static DecodeWorker& Get() {
+        static auto* worker = new DecodeWorker;
+        return *worker;
+    }
+    void Push(std::function<void()> job) {
+        std::lock_guard lock(mutex_);
+        if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+        jobs_.push_back(std::move(job));
+        wake_.notify_one();
+    }
+    void WaitIdle() {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+    }
+
+private:
+    void Loop() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return !jobs_.empty(); });
+            std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            job();
+            lock.lock();
+            busy_ = false;
+            if (jobs_.empty()) idle_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<std::function<void()>> jobs_;
+    bool busy_ = false;
+    std::thread thread_;
+};
+
 }  // namespace
 
 AudioClip::AudioClip(std::string filePath, std::string name, double length)
     : filePath_(std::move(filePath)), name_(std::move(name)), length_(length) {}
 
 AudioClip::~AudioClip() {
+    if (decoding_.valid()) chunk_ = decoding_.get().chunk;  // never played: no error to tell
     if (chunk_) Mix_FreeChunk(chunk_);
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& filePath, std::string name) {
-    return FromFileData(filePath, std::move(name), ReadAndDecode(filePath));
+    std::optional<std::vector<uint8_t>> bytes = ReadFile(filePath);
+    std::shared_ptr<AudioClip> clip = FromBytes(filePath, std::move(name), bytes);
+    if (!clip || !DeviceOpen()) return clip;
+    auto task = std::make_shared<std::packaged_task<Decoded()>>([samples = std::move(*bytes)] {
+        Decoded out;
+        out.chunk = Decode(samples);
+        if (!out.chunk) out.error = Mix_GetError();
+        return out;
+    });
+    clip->decoding_ = task->get_future();
+    DecodeWorker::Get().Push([task] { (*task)(); });
+    return clip;
+}
+
+void AudioClip::FinishDecoding() { DecodeWorker::Get().WaitIdle(); }
+
+void AudioClip::TakeDecoded(Decoded decoded) {
+    chunk_ = decoded.chunk;
+    if (chunk_ || decodeFailed_) return;
+    Log::Error("Audio clip " + filePath_ + ": cannot decode the samples: " + decoded.error);
+    decodeFailed_ = true;
 }
 
 AudioClip::FileData AudioClip::ReadAndDecode(const std::string& filePath) {
@@ -81,18 +149,26 @@ void AudioClip::Discard(FileData& data) {
     data.chunk = nullptr;
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromFileData(const std::string& filePath, std::string name, FileData data) {
-    if (!data.bytes) {
+std::shared_ptr<AudioClip> AudioClip::FromBytes(const std::string& filePath, std::string name,
+                                                const std::optional<std::vector<uint8_t>>& bytes) {
+    if (!bytes) {
         Log::Error("Audio clip " + filePath + ": cannot open the file");
         return nullptr;
     }
-    const auto length = FileLength(*data.bytes);
+    const auto length = FileLength(*bytes);
     if (!length) {
-        Discard(data);
         Log::Error("Audio clip " + filePath + ": not a WAV or OGG file with a readable length");
         return nullptr;
     }
-    std::shared_ptr<AudioClip> clip(new AudioClip(filePath, std::move(name), *length));
+    return std::shared_ptr<AudioClip>(new AudioClip(filePath, std::move(name), *length));
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromFileData(const std::string& filePath, std::string name, FileData data) {
+    std::shared_ptr<AudioClip> clip = FromBytes(filePath, std::move(name), data.bytes);
+    if (!clip) {
+        Discard(data);
+        return nullptr;
+    }
     clip->chunk_ = data.chunk;
     if (!data.decodeError.empty()) {
         Log::Error("Audio clip " + filePath + ": cannot decode the samples: " + data.decodeError);
@@ -102,6 +178,7 @@ std::shared_ptr<AudioClip> AudioClip::FromFileData(const std::string& filePath, 
 }
 
 Mix_Chunk* AudioClip::chunk() {
+    if (decoding_.valid()) TakeDecoded(decoding_.get());
     if (chunk_ || decodeFailed_ || !DeviceOpen()) return chunk_;
     const auto bytes = ReadFile(filePath_);
     chunk_ = bytes ? Decode(*bytes) : nullptr;

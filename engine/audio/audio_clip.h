@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,8 +18,9 @@ namespace engine {
 class AudioClip {
 public:
     /// Reads `filePath` (WAV or OGG, told apart by content) and names the clip `name`. The length is
-    /// read from the file itself; the samples are decoded now when a device is open, else on first
-    /// play with a device. Returns nullptr and logs an error naming the file when it cannot be read.
+    /// read from the file itself; with a device open the samples are decoded on the audio worker
+    /// thread meanwhile (a long music track takes tens of milliseconds), else on first play with a
+    /// device. Returns nullptr and logs an error naming the file when it cannot be read.
     static std::shared_ptr<AudioClip> Load(const std::string& filePath, std::string name);
 
     /// A clip's file read and, when a device is open, its samples decoded: the slow part of Load,
@@ -48,12 +50,25 @@ public:
     const std::string& resourcePath() const { return resourcePath_; }
     void SetResourcePath(std::string path) { resourcePath_ = std::move(path); }
 
-    /// The samples for the open device, decoded on first use; nullptr without a device or when the
-    /// samples cannot be decoded (logged once).
+    /// The samples for the open device, decoded on first use (waiting for the worker if it is still
+    /// at it); nullptr without a device or when the samples cannot be decoded (logged once).
     Mix_Chunk* chunk();
 
+    /// Waits until the audio worker has decoded every clip given to it; the device calls it before
+    /// closing, since decoding converts to the open device's format.
+    static void FinishDecoding();
+
 private:
+    struct Decoded {
+        Mix_Chunk* chunk = nullptr;
+        std::string error;  ///< set when decoding failed
+    };
     AudioClip(std::string filePath, std::string name, double length);
+    /// The clip for a file's bytes, or nullptr after logging why they are not a clip.
+    static std::shared_ptr<AudioClip> FromBytes(const std::string& filePath, std::string name,
+                                                const std::optional<std::vector<uint8_t>>& bytes);
+    /// Takes the worker's result: the samples, or the error logged once.
+    void TakeDecoded(Decoded decoded);
 
     std::string filePath_;
     std::string name_;
@@ -61,6 +76,7 @@ private:
     double length_ = 0;
     Mix_Chunk* chunk_ = nullptr;
     bool decodeFailed_ = false;
+    std::future<Decoded> decoding_;  ///< the samples being decoded on the audio worker
 };
 
 }  // namespace engine

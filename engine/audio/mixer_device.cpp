@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 
@@ -39,6 +40,7 @@ std::unique_ptr<MixerDevice> MixerDevice::Open(const AudioSystemDef& def) {
 }
 
 MixerDevice::~MixerDevice() {
+    AudioClip::FinishDecoding();  // decoding converts to this device's format
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     Mix_Quit();

@@ -68,20 +68,23 @@ public:
     bool isActiveAndEnabled() const;
     bool hasStarted() const { return started_; }
     bool isDestroyed() const { return destroyed_; }
+    /// False once the empty default OnTriggerStay2D has run: the class does not listen to stays.
+    bool hearsTriggerStay() const { return (skipPhases_ & kSkipTriggerStay) == 0; }
 
     // Callbacks; the defaults do nothing.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // The defaults mark the phase as unused, so the scene stops visiting a component for a phase its
-    // class does not override. An override must not call these.
+    // The defaults of Update, LateUpdate, FixedUpdate and OnTriggerStay2D mark the phase as unused, so
+    // the scene (and the contact delivery) stops visiting a component for a phase its class does not
+    // override. An override must not call these.
     virtual void Update() { skipPhases_ |= kSkipUpdate; }
     virtual void LateUpdate() { skipPhases_ |= kSkipLateUpdate; }
     virtual void FixedUpdate() { skipPhases_ |= kSkipFixedUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(Collider2D&) {}
-    virtual void OnTriggerStay2D(Collider2D&) {}
+    virtual void OnTriggerStay2D(Collider2D&) { skipPhases_ |= kSkipTriggerStay; }
     virtual void OnTriggerExit2D(Collider2D&) {}
     virtual void OnCollisionEnter2D(const Collision2D&) {}
     virtual void OnCollisionExit2D(const Collision2D&) {}
@@ -101,7 +104,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
-    static constexpr uint8_t kSkipUpdate = 1, kSkipLateUpdate = 2, kSkipFixedUpdate = 4;
+    static constexpr uint8_t kSkipUpdate = 1, kSkipLateUpdate = 2, kSkipFixedUpdate = 4, kSkipTriggerStay = 8;
     uint8_t skipPhases_ = 0;  ///< phases whose callback is the empty default
 };
 

@@ -15,31 +15,39 @@ bool Usable(const Collider2D* c, bool needEnabled) {
     return !physics_detail::IsGoing(c->object());
 }
 
-/// Calls `fn` on each active component of `o` while both colliders of the contact stay usable.
+/// Whether a component may hear a contact of `kind`: a stay only reaches classes that listen to stays,
+/// so the contacts held step after step cost nothing where nobody listens.
+bool Hears(const Component& c, ContactKind kind) { return kind != ContactKind::TriggerStay || c.hearsTriggerStay(); }
+
+/// Calls `fn` on each active component of `o` that hears `kind`, while both colliders of the contact
+/// stay usable.
 template <class Fn>
-void SendTo(Object& o, const Handle<Collider2D>& a, const Handle<Collider2D>& b, bool needEnabled, Fn&& fn) {
+void SendTo(Object& o, const Handle<Collider2D>& a, const Handle<Collider2D>& b, ContactKind kind, bool needEnabled,
+            Fn&& fn) {
     for (size_t i = 0; i < o.components().size(); ++i) {
-        if (!Usable(a.Get(), needEnabled) || !Usable(b.Get(), needEnabled)) return;
         Component* c = o.components()[i].get();
+        if (!Hears(*c, kind)) continue;
+        if (!Usable(a.Get(), needEnabled) || !Usable(b.Get(), needEnabled)) return;
         if (c->isActiveAndEnabled()) fn(*c);
     }
 }
 
 /// The receiving side `self` hears about `other`: its collider's object, then its body's object.
 template <class Fn>
-void SendToSide(const Handle<Collider2D>& self, const Handle<Collider2D>& other, bool needEnabled, Fn&& fn) {
+void SendToSide(const Handle<Collider2D>& self, const Handle<Collider2D>& other, ContactKind kind, bool needEnabled,
+                Fn&& fn) {
     Collider2D* c = self.Get();
     if (!Usable(c, needEnabled) || !Usable(other.Get(), needEnabled)) return;
     Handle<Object> rbObject;
     if (Rigidbody2D* rb = c->attachedRigidbody(); rb && &rb->object() != &c->object()) rbObject = rb->object().handle();
-    SendTo(c->object(), self, other, needEnabled, fn);
-    if (Object* o = rbObject.Get()) SendTo(*o, self, other, needEnabled, fn);
+    SendTo(c->object(), self, other, kind, needEnabled, fn);
+    if (Object* o = rbObject.Get()) SendTo(*o, self, other, kind, needEnabled, fn);
 }
 
 void DeliverTrigger(const ContactDelivery& d, const Handle<Collider2D>& a, const Handle<Collider2D>& b) {
     const bool needEnabled = d.kind != ContactKind::TriggerExit;
     auto send = [&](const Handle<Collider2D>& self, const Handle<Collider2D>& other) {
-        SendToSide(self, other, needEnabled, [&](Component& c) {
+        SendToSide(self, other, d.kind, needEnabled, [&](Component& c) {
             Collider2D& o = *other.Get();
             switch (d.kind) {
                 case ContactKind::TriggerEnter: c.OnTriggerEnter2D(o); break;
@@ -56,7 +64,7 @@ void DeliverCollision(const ContactDelivery& d, const Handle<Collider2D>& a, con
     const bool enter = d.kind == ContactKind::CollisionEnter;
     // `d.normal` points from a to b: side b is pushed along it, side a against it.
     auto send = [&](const Handle<Collider2D>& self, const Handle<Collider2D>& other, float sign) {
-        SendToSide(self, other, enter, [&](Component& c) {
+        SendToSide(self, other, d.kind, enter, [&](Component& c) {
             Collision2D info;
             info.collider = other.Get();
             info.otherCollider = self.Get();

@@ -18,6 +18,8 @@ void EdgeCollider2D::Fields(FieldVisitor& v) {
 }
 
 void EdgeCollider2D::SetPoints(std::span<const Vec2> points) {
+    // Lines redrawn every frame (the arms) often stand still: the shapes and their contacts stay.
+    if (isBuilt() && std::equal(points.begin(), points.end(), points_.begin(), points_.end())) return;
     const bool sameCount = points.size() == points_.size();
     points_.assign(points.begin(), points.end());
     if (sameCount && isBuilt() && UpdateShapesInPlace()) {

@@ -47,6 +47,14 @@ void KinematicTriggers::MarkDirty(Collider2D& c) {
     dirty_.push_back(Handle<Collider2D>(&c));
 }
 
+void KinematicTriggers::TriggerBuilt(Collider2D& c, bool built) {
+    if (built) {
+        triggers_.emplace_back(&c);
+    } else {
+        std::erase_if(triggers_, [&c](const Handle<Collider2D>& t) { return t.id() == c.handleId(); });
+    }
+}
+
 void KinematicTriggers::MarkBodyDirty(b2Body& body) {
     for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) MarkDirty(*ColliderOf(f));
 }
@@ -56,16 +64,22 @@ bool KinematicTriggers::Candidate(const Collider2D& a, const Collider2D& b, cons
     const b2Body* ba = a.builtBody();
     const b2Body* bb = b.builtBody();
     if (ba == bb || !ba->IsEnabled() || !bb->IsEnabled()) return false;
-    if (!filter_->ShouldCollide(a, b)) return false;
-    if (!IsDynamic(ba) && !IsDynamic(bb)) return true;
-    // A pair found here keeps being tested after a side turned dynamic, until Box2D reports it.
-    const ContactPair* p = pairs.Find(ColliderPairKey::Of(a.handleId(), b.handleId()), true);
-    return p && p->manual && p->box2dTouches == 0;
+    if (IsDynamic(ba) || IsDynamic(bb)) {
+        // Box2D reports pairs with a dynamic body itself; a pair found here keeps being tested after a
+        // side turned dynamic, until Box2D reports it. Without manual pairs there is none such, and
+        // the arms and the body they overlap every frame cost no lookup.
+        if (!anyManual_) return false;
+        const ContactPair* p = pairs.Find(ColliderPairKey::Of(a.handleId(), b.handleId()), true);
+        if (!p || !p->manual || p->box2dTouches != 0) return false;
+    }
+    return filter_->ShouldCollide(a, b);
 }
 
 void KinematicTriggers::Run(b2World& world, ContactPairs& pairs, const ContactFilter& filter, bool anyTriggers) {
     filter_ = &filter;
     ++pass_;
+    // Pairs turn manual in this pass only between bodies that are not dynamic.
+    anyManual_ = manualPairs_ > 0;
     if (manualPairs_ > 0) {
         for (ContactPair& p : pairs.pairs()) {
             if (!p.manual) continue;
@@ -106,7 +120,16 @@ void KinematicTriggers::Run(b2World& world, ContactPairs& pairs, const ContactFi
             }
         }
         Query q(*this, pairs, *c, box, pass_);
-        world.QueryAABB(&q, box);
+        if (c->isTrigger()) {
+            world.QueryAABB(&q, box);
+        } else {
+            for (const Handle<Collider2D>& t : triggers_) {
+                Collider2D* trigger = t.Get();
+                // A disabled body's fixtures are out of the broad phase and their boxes are stale.
+                if (!trigger || !trigger->isBuilt() || !trigger->builtBody()->IsEnabled()) continue;
+                for (b2Fixture* f : trigger->fixtures()) q.ReportFixture(f);
+            }
+        }
     }
     processing_.clear();
     if (!looked) return;

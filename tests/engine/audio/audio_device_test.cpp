@@ -91,6 +91,26 @@ TEST_F(AudioDeviceTest, AClipDecodedAheadLoadsAsTheSameClipAndAMissingOneIsRepor
     SetAudioAssetsFolder(HANDHOLD_ASSETS_DIR);
 }
 
+// Loading hands the samples to the audio worker and returns; a file whose header reads but whose
+// samples do not decode (12-bit PCM) is told once, when it is first wanted, and plays as silence.
+TEST_F(AudioDeviceTest, SamplesDecodeOnTheWorkerAndAFailureIsToldOnceWhenFirstWanted) {
+    const auto file = dir_.path() / "odd.wav";
+    test::WriteFile(file, test::MakeWav({.bitsPerSample = 12}));
+    testsupport::ScopedLogCapture log;
+    const auto odd = AudioClip::Load(file.string(), "odd");
+    const auto track = AudioClip::Load(std::string(HANDHOLD_ASSETS_DIR) + "/Sounds/Music/gameplay.wav", "gameplay");
+    ASSERT_TRUE(odd && track);
+    EXPECT_TRUE(log.Errors().empty()) << "the length comes from the header; decoding is not waited for";
+    AudioSource* s = NewSource(odd);
+    s->Play();
+    s->Play();
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("odd.wav: cannot decode the samples"), std::string::npos) << log.Errors()[0];
+    EXPECT_EQ(odd->chunk(), nullptr);
+    EXPECT_NE(track->chunk(), nullptr);
+    EXPECT_EQ(log.Errors().size(), 1u);
+}
+
 TEST_F(AudioDeviceTest, ChannelFollowsPlayPauseResumeStopAndVolume) {
     AudioSource* s = NewSource(hum_);
     s->SetVolume(0.5f);
