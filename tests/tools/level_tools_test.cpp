@@ -483,16 +483,16 @@ TEST_F(LevelToolsTest, SolveRoutesAroundTrapsAndWaitsForMovingOnes) {
     EXPECT_THAT(run.out, HasSubstr("Levels/Level9.json: no route\n"));
     const std::string ten = run.out.substr(run.out.find("Levels/Level10.json"));
     EXPECT_THAT(ten, HasSubstr("Levels/Level10.json: route in"));
-    EXPECT_THAT(ten, HasSubstr(" s for Rock to pass\n"));
+    EXPECT_THAT(ten, HasSubstr("\n     wait 1.00 s\n  1. left N0 -> N2 at 1.00 s")) << "the hand on N2 waits for the rock";
 
-    // The same route as a script for the game: one drag a move, the wait before the second.
+    // The same route as a script for the game: one drag a move, after the wait.
     const fs::path script = root_ / "route10.txt";
     const ToolRun written = Run({"solve", "10", "--script", script.string()});
     EXPECT_EQ(written.status, 0) << written.out;
     std::stringstream text;
     text << std::ifstream(script).rdbuf();
-    EXPECT_THAT(text.str(), HasSubstr("wait-log Level 10 loaded 20\ndown -1 0\n"));
-    EXPECT_THAT(text.str(), HasSubstr("wait 0.4\nwait 0.25\ndown 1 0\n")) << text.str();
+    EXPECT_THAT(text.str(), HasSubstr("wait-log Level 10 loaded 20\nwait 1\ndown -1 0\nmove 3 0 0.3\n")) << text.str();
+    EXPECT_THAT(text.str(), HasSubstr("wait 0.4\ndown 1 0\n")) << text.str();
     EXPECT_EQ(Run({"solve", "9", "--script", script.string()}).status, 1) << "no route, no script";
 }
 
