@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/level.h"
 #include "game/scenery_art.h"
 #include "level_elements/features/moving_platform.h"
@@ -61,30 +62,19 @@ void NodeMounts::Awake() {
     }
 }
 
-void NodeMounts::DrawPicture(engine::DrawContext& ctx, const engine::Sprite& picture, engine::Vec2 min, engine::Vec2 max,
-                             engine::Color tint) {
-    const engine::Vec2 screen[4] = {ctx.view.WorldToScreen(min), ctx.view.WorldToScreen({max.x, min.y}),
-                                    ctx.view.WorldToScreen(max), ctx.view.WorldToScreen({min.x, max.y})};
-    const float tw = float(picture.texture->width()), th = float(picture.texture->height());
-    const float u0 = picture.rect.x / tw, u1 = (picture.rect.x + picture.rect.w) / tw;
-    const float vTop = picture.rect.y / th, vBottom = (picture.rect.y + picture.rect.h) / th;
-    const engine::Vec2 uv[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
-    ctx.batch->Quad(screen, uv, engine::ToRgba8(tint));
-}
-
 void NodeMounts::Draw(engine::DrawContext& ctx) {
     const engine::Color white{1, 1, 1, 1};
     if (style == MountStyle::Plate) {
         if (!plate_) return;
         ctx.batch->SetState(ctx.TextureFor(plate_->texture.get()), engine::BlendMode::Alpha);
         const engine::Vec2 half = plate_->size() * 0.5f;
-        for (const Mount& m : mounts_) DrawPicture(ctx, *plate_, m.foot - half, m.foot + half, white);
+        for (const Mount& m : mounts_) engine::DrawSpriteRect(ctx, *plate_, m.foot - half, m.foot + half, white);
         return;
     }
     if (rope_) {
         ctx.batch->SetState(ctx.TextureFor(rope_->texture.get()), engine::BlendMode::Alpha);
         for (const Mount& m : mounts_) {
-            if (m.top > m.foot.y) DrawPicture(ctx, *rope_, {m.foot.x - ropeWidth * 0.5f, m.foot.y}, {m.foot.x + ropeWidth * 0.5f, m.top}, ropeColor);
+            if (m.top > m.foot.y) engine::DrawSpriteRect(ctx, *rope_, {m.foot.x - ropeWidth * 0.5f, m.foot.y}, {m.foot.x + ropeWidth * 0.5f, m.top}, ropeColor);
         }
     }
     if (hook_) {
@@ -92,7 +82,7 @@ void NodeMounts::Draw(engine::DrawContext& ctx) {
         const engine::Vec2 half = hook_->size() * 0.5f;
         for (const Mount& m : mounts_) {
             const engine::Vec2 at{m.foot.x, m.top};
-            DrawPicture(ctx, *hook_, at - half, at + half, white);
+            engine::DrawSpriteRect(ctx, *hook_, at - half, at + half, white);
         }
     }
 }

@@ -52,10 +52,6 @@ class NodeMounts : public engine::Renderer2D {
     const std::vector<Mount>& mounts() const { return mounts_; }
 
 private:
-    /// Adds `picture` as a quad from world `min` to `max`, tinted `tint`.
-    static void DrawPicture(engine::DrawContext& ctx, const engine::Sprite& picture, engine::Vec2 min, engine::Vec2 max,
-                            engine::Color tint);
-
     std::vector<Mount> mounts_;
     std::shared_ptr<engine::Sprite> rope_, hook_, plate_;
 };

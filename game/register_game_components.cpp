@@ -12,6 +12,7 @@
 #include "game/level_loader.h"
 #include "game/level_watch.h"
 #include "game/node_mounts.h"
+#include "game/rock_column.h"
 #include "game/scenery_sprite.h"
 #include "level_elements/features/feature_end.h"
 #include "level_elements/features/feature_switch.h"
@@ -38,6 +39,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<HintWait>();
     ComponentRegistry::Register<SceneryArt>();
     ComponentRegistry::Register<NodeMounts>();
+    ComponentRegistry::Register<RockColumn>();
     ComponentRegistry::Register<FeatureEnd>();
     ComponentRegistry::Register<FeatureSwitch>();
     ComponentRegistry::Register<MovingPlatform>();

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::array<ArtEntry, 37> kEntries{{
+constexpr std::array<ArtEntry, 40> kEntries{{
     {"Backdrop/Meadow", scenery::PaintMeadow},
     {"Backdrop/Dusk", scenery::PaintDusk},
     {"Backdrop/Night", scenery::PaintNight},
@@ -49,6 +49,9 @@ constexpr std::array<ArtEntry, 37> kEntries{{
     {"Switch/Open", scenery::PaintSwitchOpen},
     {"Bar", scenery::PaintBar},
     {"Platform", scenery::PaintPlatform},
+    {"Rock/ColumnTop", scenery::PaintColumnTop},
+    {"Rock/ColumnDrum", scenery::PaintColumnDrum},
+    {"Rock/ColumnFoot", scenery::PaintColumnFoot},
 }};
 
 constexpr auto kNames = ArtNames(kEntries);

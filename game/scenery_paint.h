@@ -173,4 +173,12 @@ Picture PaintBar(float ppu);
 /// 2.4 × 0.36, its deck's top 0.18 above its object.
 Picture PaintPlatform(float ppu);
 
+// A basalt column's pieces, 1.2 units wide (scenery_rocks.cpp).
+/// The top drum, standing under the middle of its top face.
+Picture PaintColumnTop(float ppu);
+/// One unit of the shaft, hanging from its top edge; stretched to fit.
+Picture PaintColumnDrum(float ppu);
+/// Rubble around the foot, standing on the ground line.
+Picture PaintColumnFoot(float ppu);
+
 }  // namespace scenery

@@ -51,4 +51,14 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
     ctx.batch->Quad(screen, uv, ToRgba8(color));
 }
 
+void DrawSpriteRect(DrawContext& ctx, const Sprite& sprite, Vec2 min, Vec2 max, Color tint) {
+    const Vec2 screen[4] = {ctx.view.WorldToScreen(min), ctx.view.WorldToScreen({max.x, min.y}),
+                            ctx.view.WorldToScreen(max), ctx.view.WorldToScreen({min.x, max.y})};
+    const float tw = float(sprite.texture->width()), th = float(sprite.texture->height());
+    const float u0 = sprite.rect.x / tw, u1 = (sprite.rect.x + sprite.rect.w) / tw;
+    const float vTop = sprite.rect.y / th, vBottom = (sprite.rect.y + sprite.rect.h) / th;
+    const Vec2 uv[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
+    ctx.batch->Quad(screen, uv, ToRgba8(tint));
+}
+
 }  // namespace engine

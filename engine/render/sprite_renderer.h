@@ -33,4 +33,9 @@ class SpriteRenderer : public Renderer2D {
     Vec2 GetWorldSize() const;
 };
 
+/// Adds `sprite`'s picture to `ctx.batch` stretched over the world rectangle from `min` to `max`
+/// (its pivot not used), tinted `tint`. The caller sets the batch to the sprite's texture first, so
+/// many quads of one picture share one state.
+void DrawSpriteRect(DrawContext& ctx, const Sprite& sprite, Vec2 min, Vec2 max, Color tint);
+
 }  // namespace engine
