@@ -284,15 +284,30 @@ bool TrapField::Near(const MoveShape& shape) const {
 }
 
 int TrapField::FirstMet(const MoveShape& shape, long first, long last) const {
+    // Everything of the character lies within this box: the shoulders hang at most a spring's length
+    // below the hands, the head rises above them and the legs hang below.
+    Vec2 lo = shape.handFrom, hi = shape.handFrom;
+    for (Vec2 p : {shape.handTo, shape.heldBefore[0], shape.heldBefore[1], shape.heldAfter[0], shape.heldAfter[1],
+                   shape.detour ? shape.via : shape.handFrom}) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    lo = lo - Vec2{kSpringLength + kHeadRadius, kSpringLength + kLegsDrop + kBodyRadius};
+    hi = hi + Vec2{kSpringLength + kHeadRadius, kHeadRise + kHeadRadius};
     Capsule parts[kMaxCapsules];
-    const int count = MoveCapsules(shape, parts);
+    int count = -1;  // built when a trap first comes near
     for (size_t h = 0; h < hazards_.size(); ++h) {
-        if (!Reaches(h, parts, count)) continue;
+        const Box& box = reach_[h];
+        if (box.hi.x < lo.x || box.lo.x > hi.x || box.hi.y < lo.y || box.lo.y > hi.y) continue;
         const RouteHazard& hazard = hazards_[h];
+        const float reach = radius_[h] + std::fabs(hazard.halfAxis.x) + std::fabs(hazard.halfAxis.y);
         // A still trap, or a rock at rest, is where it is at every sample.
         const long settled = hazard.once ? static_cast<long>(hazard.samples.size()) - 1 : (Moves(hazard) ? last : 0);
         for (long i = first; i <= std::min(last, std::max(first, settled)); ++i) {
-            if (Touches(hazard, radius_[h], HazardAt(hazard, i), parts, count)) return static_cast<int>(h);
+            const Vec2 at = HazardAt(hazard, i);
+            if (at.x + reach < lo.x || at.x - reach > hi.x || at.y + reach < lo.y || at.y - reach > hi.y) continue;
+            if (count < 0) count = MoveCapsules(shape, parts);
+            if (Touches(hazard, radius_[h], at, parts, count)) return static_cast<int>(h);
         }
     }
     return -1;

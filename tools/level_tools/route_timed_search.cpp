@@ -162,8 +162,13 @@ int TimedSearch::Meets(const Step& m, int item, int tick, int steps) const {
     // At every sample the hand is somewhere between where the finger is and where it was a trail
     // ago, and the body hangs from the other hand and it.
     const long first = long(tick) * kSamplesPerStep, last = first + long(steps) * kSamplesPerStep;
+    const float dragged = static_cast<float>(points - 1) * kLegTime + static_cast<float>(points - 2) * kBendTime;
     for (long i = first; i <= last; ++i) {
         const float seconds = static_cast<float>(i - first) / kHazardSampleRate;
+        if (seconds >= dragged + kTrailTime) {
+            // The hand has arrived: the character hangs from the new pair for the rest of the move.
+            return traps_.FirstMet(HangingShape(other, path[points - 1]), i, last);
+        }
         const Vec2 hand = finger(seconds), trailing = finger(seconds - kTrailTime);
         const int met = traps_.FirstMet({trailing, hand, {other, trailing}, {other, hand}}, i, i);
         if (met >= 0) return met;
