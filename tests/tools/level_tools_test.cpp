@@ -484,7 +484,8 @@ TEST_F(LevelToolsTest, SolveRoutesAroundTrapsAndWaitsForMovingOnes) {
     EXPECT_THAT(run.out, HasSubstr("Levels/Level9.json: no route\n"));
     const std::string ten = run.out.substr(run.out.find("Levels/Level10.json"));
     EXPECT_THAT(ten, HasSubstr("Levels/Level10.json: route in"));
-    EXPECT_THAT(ten, HasSubstr("\n     wait 1.00 s\n  1. left N0 -> N2 at 1.00 s")) << "the hand on N2 waits for the rock";
+    EXPECT_THAT(ten, HasSubstr("\n     wait 1.00 s for Rock to pass\n  1. left N0 -> N2 at 1.00 s"))
+        << "holding N2 as the rock falls past would meet it, so the route waits before it";
 
     // The same route as a script for the game: one drag a move, after the wait.
     const fs::path script = root_ / "route10.txt";

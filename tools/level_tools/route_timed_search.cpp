@@ -318,12 +318,19 @@ TimedResult TimedSearch::Walk(size_t start, size_t goal) {
             if ((v.collected >> k) & 1u) move.collects.push_back(k);
         }
         if (move.wait > 0) {
-            // The trap the same move would have met without the wait.
+            // The trap the same move would have met without the wait, or else the one that would
+            // have met the character hanging after it for as long as it waited instead.
             const State early = FromKey(idle);
             const Step m{move.move.hand, v.from, v.other, v.to};
             PlaceNodes(early.tick);
             int met = move.collects.empty() ? Meets(m, -1, early.tick, v.steps) : -1;
             for (size_t i = 0; i < move.collects.size() && met < 0; ++i) met = Meets(m, move.collects[i], early.tick, v.steps);
+            if (met < 0) {
+                const long end = long(early.tick + v.steps) * kSamplesPerStep;
+                const float then = Seconds(early.tick + v.steps);
+                const MoveShape after = HangingShape(At(v.other, then), At(v.to, then));
+                met = traps_.FirstMet(after, end, end + std::lround(move.wait * kHazardSampleRate));
+            }
             move.move.waitFor = met;
         }
         result.moves.push_back(move);
