@@ -168,7 +168,7 @@ void Collider2D::Build() {
         return;
     }
     state_.builtTrigger = isTrigger_;
-    if (isTrigger_) w->TriggerBuilt(1);
+    if (isTrigger_) w->TriggerBuilt(*this, true);
     // Own bodies follow their transform; shapes on a child of the body follow their local pose.
     w->Track(*this, !rb || &rb->object() != &object());
     w->kinematicTriggers().MarkDirty(*this);
@@ -180,7 +180,7 @@ void Collider2D::Teardown() {
     if (!w) return;
     if (w->delivering_) state_.offInDelivery = w->steps_;
     w->kinematicTriggers().MarkDirty(*this);
-    if (state_.builtTrigger) w->TriggerBuilt(-1);
+    if (state_.builtTrigger) w->TriggerBuilt(*this, false);
     w->Track(*this, false);
     b2Body* body = state_.body;
     Rigidbody2D* rb = state_.rigidbody;

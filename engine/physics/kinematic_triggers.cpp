@@ -47,6 +47,14 @@ void KinematicTriggers::MarkDirty(Collider2D& c) {
     dirty_.push_back(Handle<Collider2D>(&c));
 }
 
+void KinematicTriggers::TriggerBuilt(Collider2D& c, bool built) {
+    if (built) {
+        triggers_.emplace_back(&c);
+    } else {
+        std::erase_if(triggers_, [&c](const Handle<Collider2D>& t) { return t.id() == c.handleId(); });
+    }
+}
+
 void KinematicTriggers::MarkBodyDirty(b2Body& body) {
     for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) MarkDirty(*ColliderOf(f));
 }
@@ -112,7 +120,16 @@ void KinematicTriggers::Run(b2World& world, ContactPairs& pairs, const ContactFi
             }
         }
         Query q(*this, pairs, *c, box, pass_);
-        world.QueryAABB(&q, box);
+        if (c->isTrigger()) {
+            world.QueryAABB(&q, box);
+        } else {
+            for (const Handle<Collider2D>& t : triggers_) {
+                Collider2D* trigger = t.Get();
+                // A disabled body's fixtures are out of the broad phase and their boxes are stale.
+                if (!trigger || !trigger->isBuilt() || !trigger->builtBody()->IsEnabled()) continue;
+                for (b2Fixture* f : trigger->fixtures()) q.ReportFixture(f);
+            }
+        }
     }
     processing_.clear();
     if (!looked) return;

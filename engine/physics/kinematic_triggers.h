@@ -24,6 +24,9 @@ public:
     void MarkDirty(Collider2D& c);
     /// Queues every collider on `body`.
     void MarkBodyDirty(b2Body& body);
+    /// Keeps the list of built trigger colliders: a collider that is no trigger can only meet those,
+    /// so its pass looks at them instead of searching the whole broad phase.
+    void TriggerBuilt(Collider2D& c, bool built);
     /// Updates the manual overlaps of the queued colliders and of pairs that gained a dynamic body.
     void Run(b2World& world, ContactPairs& pairs, const ContactFilter& filter, bool anyTriggers);
 
@@ -32,6 +35,7 @@ private:
     bool Candidate(const Collider2D& a, const Collider2D& b, const ContactPairs& pairs) const;
 
     std::vector<Handle<Collider2D>> dirty_, processing_;
+    std::vector<Handle<Collider2D>> triggers_;
     uint32_t pass_ = 0;
     size_t manualPairs_ = 0;  ///< pairs held by this pass after the last run
     bool anyManual_ = false;  ///< manualPairs_ as this run began

@@ -69,7 +69,10 @@ private:
     void AddBody(Rigidbody2D& rb);
     void RemoveBody(Rigidbody2D& rb);
     void Track(Collider2D& c, bool tracked);
-    void TriggerBuilt(int delta) { triggerCount_ += delta; }
+    void TriggerBuilt(Collider2D& c, bool built) {
+        triggerCount_ += built ? 1 : -1;
+        triggers_.TriggerBuilt(c, built);
+    }
     void QueueJoint(Joint2D& j);
     void UnqueueJoint(Joint2D& j);
     KinematicTriggers& kinematicTriggers() { return triggers_; }

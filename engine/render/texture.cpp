@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/raster.h"
@@ -34,7 +36,29 @@ SDL_Surface* SurfaceFromRaster(const Raster& raster) {
     return s;
 }
 
+/// Rows converted and sent per step of a staged upload: about 0.1-0.3 ms for a full-width backdrop,
+/// so the upload budget is kept to within one step.
+constexpr int kStagedRows = 64;
+
+/// Whether `renderer` takes textures in the store format as they are, so rows can be sent as they
+/// are converted; else the texture is made whole from the surface.
+bool TakesStoreFormat(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        if (info.texture_formats[i] == kStoreFormat) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+struct Texture::Staged {
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    Raster pixels;
+    int row = 0;
+};
 
 Texture::Texture(Private, SDL_Surface* rgba, std::string name)
     : surface_(rgba), width_(rgba->w), height_(rgba->h), name_(std::move(name)) {
@@ -52,6 +76,7 @@ Texture::Texture(Private, PictureRecipePtr recipe)
 
 Texture::~Texture() {
     if (wanted_) --WantedCount();
+    AbandonStaged();
     DropUploads();
     SDL_FreeSurface(surface_);
     auto& live = LiveTextures();
@@ -86,13 +111,81 @@ void Texture::UploadReady(SDL_Renderer* renderer, double budgetMs) {
     if (WantedCount() == 0 || !renderer) return;
     const Uint64 start = SDL_GetPerformanceCounter();
     const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+    auto spent = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) > budgetMs * ticksPerMs; };
     for (Texture* t : LiveTextures()) {
-        if (!t->wanted_ || (!t->surface_ && !PictureCache::Ready(t->recipe_))) continue;
-        t->wanted_ = false;
-        --WantedCount();
-        t->Get(renderer);
-        if (static_cast<double>(SDL_GetPerformanceCounter() - start) > budgetMs * ticksPerMs) break;
+        if (!t->wanted_ || (!t->surface_ && !t->staged_ && !PictureCache::Ready(t->recipe_))) continue;
+        if (!t->staged_ && !t->surface_ && t->BeginStaged(renderer)) {
+            // Begun: its rows go up below, and in the next calls if the budget runs out first.
+        } else if (!t->staged_) {
+            t->wanted_ = false;
+            --WantedCount();
+            t->Get(renderer);
+            if (spent()) break;
+            continue;
+        }
+        bool done = false;
+        while (!(done = t->StepStaged(kStagedRows)) && !spent()) {
+        }
+        if (done) {
+            t->wanted_ = false;
+            --WantedCount();
+        }
+        if (spent()) break;
     }
+}
+
+SDL_Texture* Texture::BeginStaged(SDL_Renderer* renderer) {
+    if (failed_ || !TakesStoreFormat(renderer)) return nullptr;
+    PictureCache::Result got = PictureCache::Obtain(recipe_);
+    if (got.pixels.width() != width_ || got.pixels.height() != height_) {
+        // EnsurePixels reports the mismatch and shows a blank.
+        staged_.reset();
+        surface_ = nullptr;
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, kStoreFormat);
+    SDL_Texture* t = surface ? SDL_CreateTexture(renderer, kStoreFormat, SDL_TEXTUREACCESS_STATIC, width_, height_)
+                             : nullptr;
+    if (!t) {
+        SDL_FreeSurface(surface);
+        // Made whole from the pixels instead, which reports what SDL refused.
+        surface_ = SurfaceFromRaster(got.pixels);
+        return nullptr;
+    }
+    staged_ = std::make_unique<Staged>(Staged{renderer, t, std::move(got.pixels), 0});
+    surface_ = surface;
+    return t;
+}
+
+bool Texture::StepStaged(int rows) {
+    Staged& st = *staged_;
+    const int n = std::min(rows, height_ - st.row);
+    uint8_t* dst = static_cast<uint8_t*>(surface_->pixels) + size_t(st.row) * surface_->pitch;
+    SDL_ConvertPixels(width_, n, SDL_PIXELFORMAT_RGBA32, st.pixels.data() + size_t(st.row) * width_ * 4, width_ * 4,
+                      kStoreFormat, dst, surface_->pitch);
+    const SDL_Rect band{0, st.row, width_, n};
+    SDL_UpdateTexture(st.texture, &band, dst, surface_->pitch);
+    st.row += n;
+    if (st.row < height_) return false;
+    Adopt(st.renderer, st.texture);
+    staged_.reset();
+    return true;
+}
+
+void Texture::AbandonStaged() {
+    if (!staged_) return;
+    Staged& st = *staged_;
+    uint8_t* dst = static_cast<uint8_t*>(surface_->pixels) + size_t(st.row) * surface_->pitch;
+    SDL_ConvertPixels(width_, height_ - st.row, SDL_PIXELFORMAT_RGBA32, st.pixels.data() + size_t(st.row) * width_ * 4,
+                      width_ * 4, kStoreFormat, dst, surface_->pitch);
+    SDL_DestroyTexture(st.texture);
+    staged_.reset();
+}
+
+void Texture::Adopt(SDL_Renderer* renderer, SDL_Texture* t) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    uploads_.push_back({renderer, t});
 }
 
 void Texture::PrefetchAll() {
@@ -109,6 +202,11 @@ std::vector<PictureRecipePtr> Texture::LiveRecipes() {
 }
 
 void Texture::EnsurePixels() const {
+    if (staged_) {
+        // Half converted: finish it, so the surface holds every row.
+        const_cast<Texture*>(this)->StepStaged(height_);
+        return;
+    }
     if (surface_ || !recipe_) return;
     PictureCache::Result got = PictureCache::Obtain(recipe_);
     if (got.pixels.width() != width_ || got.pixels.height() != height_) {
@@ -141,6 +239,12 @@ SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
         if (r == renderer) return t;
     }
     if (failed_ || !renderer) return nullptr;
+    if (staged_) {
+        // Wanted on screen before its bands are all up: send the rest now.
+        SDL_Texture* t = staged_->renderer == renderer ? staged_->texture : nullptr;
+        StepStaged(height_);
+        if (t) return t;
+    }
     EnsurePixels();
     if (!surface_) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface_);
@@ -149,9 +253,7 @@ SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
         Log::Error("Texture " + name_ + ": cannot upload: " + SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    uploads_.push_back({renderer, t});
+    Adopt(renderer, t);
     return t;
 }
 
@@ -163,6 +265,7 @@ void Texture::SetSmooth(bool smooth) {
 void Texture::Update(const Raster& raster) {
     SDL_Surface* s = raster.empty() ? nullptr : SurfaceFromRaster(raster);
     if (!s) return;
+    AbandonStaged();
     DropUploads();
     SDL_FreeSurface(surface_);
     surface_ = s;
@@ -188,6 +291,7 @@ void Texture::DropUploads() {
 
 void Texture::ReleaseRenderer(SDL_Renderer* renderer) {
     for (Texture* tex : LiveTextures()) {
+        if (tex->staged_ && tex->staged_->renderer == renderer) tex->AbandonStaged();
         auto& ups = tex->uploads_;
         for (size_t i = 0; i < ups.size();) {
             if (ups[i].first == renderer) {

@@ -54,6 +54,7 @@ public:
     static void PrefetchAll();
     /// Makes, for `renderer`, the SDL textures of prefetched pictures whose pixels the worker has
     /// finished, until `budgetMs` has passed; so a picture's first frame on screen pays no upload.
+    /// A large picture goes up a band of rows at a time, over as many calls as it takes.
     /// A windowed renderer calls it after each frame it shows.
     static void UploadReady(SDL_Renderer* renderer, double budgetMs);
     /// The recipes of every live texture made from one.
@@ -69,6 +70,17 @@ public:
     static void ReleaseRenderer(SDL_Renderer* renderer);
 
 private:
+    /// A texture being made a band of rows at a time (UploadReady): the picture's pixels, converted
+    /// into the surface and sent to the SDL texture as far as `row`.
+    struct Staged;
+    /// Converts and sends the next rows of the staged texture; true once the texture is complete.
+    bool StepStaged(int rows);
+    /// The SDL texture the staged path makes for `renderer`, or null to make it whole.
+    SDL_Texture* BeginStaged(SDL_Renderer* renderer);
+    /// Ends a staged upload without its texture, the surface complete (for another use of the pixels).
+    void AbandonStaged();
+    /// Blend and scale settings on a texture just made for this picture.
+    void Adopt(SDL_Renderer* renderer, SDL_Texture* t);
     void DropUploads();
     /// Makes the surface from the recipe when there is none yet.
     void EnsurePixels() const;
@@ -82,6 +94,7 @@ private:
     mutable bool wanted_ = false;  ///< prefetched and not yet uploaded (UploadReady)
     size_t liveIndex_ = 0;
     std::vector<std::pair<SDL_Renderer*, SDL_Texture*>> uploads_;
+    std::unique_ptr<Staged> staged_;
 };
 
 }  // namespace engine

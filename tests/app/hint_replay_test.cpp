@@ -16,10 +16,6 @@
 
 namespace {
 
-std::string ReplayScript(int n, const std::vector<HintStep>& steps) {
-    return "wait-log Level " + std::to_string(n) + " loaded 20\n" + HintMoves(steps) + "wait-log On End Game 10\nquit\n";
-}
-
 /// The levels a player can reach: those shipped from level 1 on without a gap. The game opens on the
 /// stored level only within them, so a level past a gap in the numbers cannot be replayed here yet
 /// (the level tools still check and solve it).
@@ -40,7 +36,7 @@ TEST_P(HintReplay, WinsTheLevel) {
     engine::Log::SetStdout(false);
     engine::PrefsStore::Open(data)->SetInt(KeyConfig::KEY_HIGHEST_LEVEL, n);
     engine::Log::SetStdout(true);
-    const std::string script = ReplayScript(n, steps);
+    const std::string script = LevelReplayScript(n, steps);
     const testsupport::RunResult run =
         testsupport::RunGame("--headless --data-dir " + data + " --script " + dir.Write("replay.txt", script));
     EXPECT_EQ(run.code, 0) << run.out;

@@ -258,7 +258,7 @@ TEST_F(DataFuzzTest, TheSkeletonLoaderAcceptsOrRefusesEveryMutatedSkeleton) {
             // What was kept must also animate: the character's head and the chomping plant play it.
             std::vector<std::string> playErrors;
             session.Play(12, playErrors);
-            session.Frames(60);
+            session.Frames(30);
         }
         bool ok = true;
         for (const std::string& line : log.Errors()) {

@@ -450,19 +450,21 @@ namespace {
 
 TEST_F(LevelToolsTest, SolveRoutesAroundTrapsAndWaitsForMovingOnes) {
     const auto withTraps = [&](int n, const char* traps, std::vector<std::string> names) {
+        // The way over the top (U1, U2, U3) keeps the hanging body clear of the row.
         nlohmann::json level = nlohmann::json::parse(game_test::LevelJson(
-            Row(n, {{"N2", {3, 0}}, {"N3", {5, 0}}, {"D2", {3, 2}}, {"D3", {5, 2}}, {"F0", {7, 0}, false, true},
-                    {"F1", {9, 0}, false, true}})));
+            Row(n, {{"N2", {3, 0}}, {"N3", {5, 0}}, {"U1", {1, 2.8f}}, {"U2", {3, 3.4f}}, {"U3", {5, 2.8f}},
+                    {"F0", {7, 0}, false, true}, {"F1", {9, 0}, false, true}})));
         for (const auto& t : nlohmann::json::parse(traps)) level["children"].push_back(t);
         level["components"][0]["traps"] = names;
         WriteText(n, level.dump());
     };
-    // A small spike on N2: no hand may land there, the detour over D2 and D3 is open.
+    // A small spike on N2: no hand may land there, the way over the top is open.
     withTraps(7, R"([{"prefab": "Prefabs/Spikes", "name": "Spikes", "position": [3, 0.1], "scale": [0.3, 0.3]}])", {"Spikes"});
-    // A blade that rises through the row and rests below it most of its cycle.
-    withTraps(8, R"([{"name": "Low", "position": [4, -6]}, {"name": "High", "position": [4, 6]},
-                     {"prefab": "Prefabs/SawBlade2", "name": "Saw", "overrides": {"TrapSawBlade2.pos0": "Low", "TrapSawBlade2.pos1": "High",
-                      "TrapSawBlade2.delay0": 4, "TrapSawBlade2.speed0": 6, "TrapSawBlade2.delay1": 0, "TrapSawBlade2.speed1": 6}}])",
+    // A blade that sits in the row for its first 3 s, then rises far above it for 6 s: crossing early
+    // is cut, so the route waits for it.
+    withTraps(8, R"([{"name": "InRow", "position": [4, 0]}, {"name": "High", "position": [4, 8]},
+                     {"prefab": "Prefabs/SawBlade2", "name": "Saw", "overrides": {"TrapSawBlade2.pos0": "InRow", "TrapSawBlade2.pos1": "High",
+                      "TrapSawBlade2.delay0": 3, "TrapSawBlade2.speed0": 8, "TrapSawBlade2.delay1": 6, "TrapSawBlade2.speed1": 8}}])",
               {"Saw"});
     // Spikes over the whole finish: nothing gets there.
     withTraps(9, R"([{"prefab": "Prefabs/Spikes", "name": "Bed", "position": [8, 0], "scale": [2, 4]}])", {"Bed"});
@@ -475,13 +477,24 @@ TEST_F(LevelToolsTest, SolveRoutesAroundTrapsAndWaitsForMovingOnes) {
     EXPECT_EQ(run.status, 1);
     const std::string seven = run.out.substr(0, run.out.find("Levels/Level8.json"));
     EXPECT_THAT(seven, HasSubstr("Levels/Level7.json: route in"));
-    EXPECT_THAT(seven, HasSubstr("-> D2"));
+    EXPECT_THAT(seven, HasSubstr("-> U2"));
     EXPECT_THAT(seven, ::testing::Not(HasSubstr("-> N2"))) << seven;
-    EXPECT_THAT(run.out, HasSubstr("-> N3  (hands 2.00 apart)  wait for Saw to pass")) << run.out;
+    const std::string eight = run.out.substr(run.out.find("Levels/Level8.json"));
+    EXPECT_THAT(eight.substr(0, eight.find("Levels/Level9.json")), HasSubstr(" s for Saw to pass\n")) << eight;
     EXPECT_THAT(run.out, HasSubstr("Levels/Level9.json: no route\n"));
     const std::string ten = run.out.substr(run.out.find("Levels/Level10.json"));
     EXPECT_THAT(ten, HasSubstr("Levels/Level10.json: route in"));
-    EXPECT_THAT(ten, HasSubstr("wait for Rock to pass"));
+    EXPECT_THAT(ten, HasSubstr("\n     wait 1.00 s\n  1. left N0 -> N2 at 1.00 s")) << "the hand on N2 waits for the rock";
+
+    // The same route as a script for the game: one drag a move, after the wait.
+    const fs::path script = root_ / "route10.txt";
+    const ToolRun written = Run({"solve", "10", "--script", script.string()});
+    EXPECT_EQ(written.status, 0) << written.out;
+    std::stringstream text;
+    text << std::ifstream(script).rdbuf();
+    EXPECT_THAT(text.str(), HasSubstr("wait-log Level 10 loaded 20\nwait 1\ndown -1 0\nmove 3 0 0.3\n")) << text.str();
+    EXPECT_THAT(text.str(), HasSubstr("wait 0.4\ndown 1 0\n")) << text.str();
+    EXPECT_EQ(Run({"solve", "9", "--script", script.string()}).status, 1) << "no route, no script";
 }
 
 }  // namespace

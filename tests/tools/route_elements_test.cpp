@@ -85,3 +85,58 @@ TEST(RouteElements, NoMoveMeetsATrap) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A trap sampled 60 a second over a `cycle` of seconds: where it is at each moment.
+RouteHazard MovingTrap(const char* name, float cycle, Vec2 (*at)(float), Vec2 halfAxis, float radius) {
+    RouteHazard h{name, {}, halfAxis, radius};
+    h.cycle = cycle;
+    for (int i = 0; i < static_cast<int>(cycle * kHazardSampleRate); ++i) h.samples.push_back(at(static_cast<float>(i) / kHazardSampleRate));
+    return h;
+}
+
+// A gate blade sits on the finish side for the first 5 s of a 20 s cycle, so crossing early is cut
+// and the route must wait; a sweep under the whole row from 2 to 3 s cuts every low place to wait,
+// so only a pocket up high (H0, H1) lets the character wait it out; without one there is no route.
+TEST(RouteElements, MovesAndWaitsMissTheTrapsWhereTheyAreMeanwhile) {
+    struct Case {
+        const char* name;
+        bool sweep, pocket, found;
+    };
+    for (const Case& c : {Case{"the gate alone: wait for it", false, false, true},
+                          Case{"the sweep too: wait in the pocket", true, true, true},
+                          Case{"the sweep and no pocket: nowhere to wait", true, false, false}}) {
+        SCOPED_TRACE(c.name);
+        RouteProblem problem;
+        problem.nodes = {{"N0", {-1, 0}, false}, {"N1", {1, 0}, false}, {"A", {3, 0}, false}, {"F0", {5, 0}, true}, {"F1", {7, 0}, true}};
+        if (c.pocket) problem.nodes.insert(problem.nodes.end(), {{"H0", {0, 2.6f}, false}, {"H1", {2, 2.6f}, false}});
+        problem.leftStart = 0;
+        problem.rightStart = 1;
+        problem.hazards.push_back(MovingTrap("Gate", 20, [](float t) { return t < 5 ? Vec2{4, 0} : Vec2{4, 50}; }, {}, 0.5f));
+        if (c.sweep) {
+            problem.hazards.push_back(
+                MovingTrap("Sweep", 20, [](float t) { return t >= 2 && t <= 3 ? Vec2{3, -1} : Vec2{3, -50}; }, {6, 0}, 0.3f));
+        }
+        RouteElements elements;
+        elements.motion.resize(problem.nodes.size());
+        const TimedResult result = SolveElementRoute(problem, elements, RouteRules{});
+        ASSERT_EQ(result.found, c.found);
+        if (!c.found) continue;
+        float waited = 0;
+        for (const TimedMove& m : result.moves) {
+            waited += m.wait;
+            if (m.move.to == 3) {
+                EXPECT_GE(m.start, 4.5f) << "onto F0 only once the gate has gone";
+            }
+            // Whatever hangs through the sweep hangs from the pocket.
+            const bool spansSweep = m.start + m.duration > 2 && m.start + m.duration < 4;
+            if (c.sweep && spansSweep) {
+                EXPECT_GE(m.move.to, 5) << "move " << m.move.from << " -> " << m.move.to;
+            }
+        }
+        EXPECT_GT(waited, 0) << "the route lists its waits";
+    }
+}
+
+}  // namespace

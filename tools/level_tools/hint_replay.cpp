@@ -11,6 +11,7 @@
 #include "game/hint_wait.h"
 #include "game/level.h"
 #include "services/services_settings.h"
+#include "tools/level_tools/route_clock.h"
 #include "tools/level_tools/tool_session.h"
 
 std::vector<HintStep> HintSteps(const Level& level) {
@@ -33,19 +34,35 @@ std::vector<HintStep> LoadHintSteps(int number) {
     return level ? HintSteps(*level) : std::vector<HintStep>{};
 }
 
+namespace {
+
+// A drag's timing, as the route solver counts it: each leg takes kLeg, the hand trails the finger so a
+// short hold at each bend lets it pass through the point, and the finger rests before it lifts and after.
+constexpr float kLeg = kLegTime, kBend = kBendTime, kBeforeUp = kReleaseAfter - kLegTime, kAfterUp = kMoveTime - kReleaseAfter;
+
+}  // namespace
+
+float HintStepSeconds(const HintStep& step) {
+    const float legs = static_cast<float>(std::max<size_t>(step.points.size(), 2) - 1);
+    return legs * kLeg + (legs - 1) * kBend + kBeforeUp + kAfterUp;
+}
+
 std::string HintMoves(std::span<const HintStep> steps) {
     std::ostringstream s;
     for (const HintStep& step : steps) {
         if (step.wait > 0) s << "wait " << step.wait << "\n";
         s << "down " << step.points.front().x << " " << step.points.front().y << "\n";
         for (size_t i = 1; i < step.points.size(); ++i) {
-            // The hand trails the finger; a short hold at each bend lets it pass through the point.
-            if (i > 1) s << "wait 0.15\n";
-            s << "move " << step.points[i].x << " " << step.points[i].y << " 0.3\n";
+            if (i > 1) s << "wait " << kBend << "\n";
+            s << "move " << step.points[i].x << " " << step.points[i].y << " " << kLeg << "\n";
         }
-        s << "wait 0.3\nup\nwait 0.4\n";
+        s << "wait " << kBeforeUp << "\nup\nwait " << kAfterUp << "\n";
     }
     return s.str();
+}
+
+std::string LevelReplayScript(int number, std::span<const HintStep> steps) {
+    return "wait-log Level " + std::to_string(number) + " loaded 20\n" + HintMoves(steps) + "wait-log On End Game 10\nquit\n";
 }
 
 std::string CampaignScript(const CampaignScriptDef& def, std::string& error) {

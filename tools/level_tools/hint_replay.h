@@ -25,9 +25,17 @@ std::vector<HintStep> HintSteps(const Level& level);
 /// empty when the level does not load or has no hint.
 std::vector<HintStep> LoadHintSteps(int number);
 
+/// Seconds of game time one step's drag takes in HintMoves, from touch down until the next step may
+/// start (its wait not counted).
+float HintStepSeconds(const HintStep& step);
+
 /// Script commands that drag along every step, one command a line; the level must be loaded and the
 /// character hanging when they start.
 std::string HintMoves(std::span<const HintStep> steps);
+
+/// A script that waits for level `number` to load, plays `steps` and waits for the game's end (see
+/// HintMoves); the game must be started on that level.
+std::string LevelReplayScript(int number, std::span<const HintStep> steps);
 
 /// What the campaign script plays and how a run of it must end.
 struct CampaignScriptDef {

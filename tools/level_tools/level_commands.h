@@ -15,6 +15,11 @@ int RunCheck(std::span<const int> levels, std::ostream& out);
 /// the arms. 1 when any level does not load or has no route.
 int RunSolve(std::span<const int> levels, std::ostream& out);
 
+/// Writes to `file` a script that plays level `level` by its shortest route, waits and sweeps as the
+/// route has them (`handhold --level N --script FILE`), and prints the route. 1 when the level does not
+/// load, has no route or the file cannot be written.
+int RunRouteScript(int level, const std::string& file, std::ostream& out);
+
 struct PreviewOptions {
     bool indices = false;  ///< label every grab node with its index and name
     bool route = false;    ///< draw the solver's route, one numbered line per move, and the win boxes

@@ -9,6 +9,5 @@ RouteResult ShortestRouteOf(const GameController& controller, const Level& level
     if (problem.leftStart < 0 || problem.rightStart < 0 || problem.leftStart == problem.rightStart) return {};
     const RouteRules rules = RulesFor(controller, level);
     const RouteElements elements = ElementsFromLevel(level, problem);
-    const bool withElements = !elements.items.empty() || elements.AnyMotion();
-    return withElements ? AsRoute(SolveElementRoute(problem, elements, rules)) : SolveRoute(problem, rules);
+    return NeedsTimedSearch(problem, elements) ? AsRoute(SolveElementRoute(problem, elements, rules)) : SolveRoute(problem, rules);
 }

@@ -6,6 +6,6 @@
 class GameController;
 class Level;
 
-/// A level with items or moving grab nodes goes to the timed solver (every item taken), any other to
+/// A level with items, moving grab nodes or moving traps goes to the timed solver (every item taken), any other to
 /// the plain one. Not found when the starting nodes are not two different listed nodes.
 RouteResult ShortestRouteOf(const GameController& controller, const Level& level);

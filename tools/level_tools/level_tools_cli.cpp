@@ -119,6 +119,14 @@ int Dispatch(const std::vector<std::string>& args, size_t at, std::ostream& out,
         error = "unknown command '" + command + "'";
         return kLevelToolsBadUsage;
     }
+    if (command == "solve" && args.size() >= at + 3 && args[args.size() - 2] == "--script") {
+        const std::optional<int> level = LevelNumber(args[at + 1]);
+        if (args.size() != at + 4 || !level) {
+            error = "solve --script needs one level number before it and a file after it";
+            return kLevelToolsBadUsage;
+        }
+        return RunRouteScript(*level, args.back(), out);
+    }
     if (command == "solve" && at + 1 < args.size() && args[at + 1] == "--all") {
         if (at + 2 < args.size()) {
             error = "solve --all takes no level numbers";
@@ -138,6 +146,7 @@ const char* LevelToolsUsage() {
     return "usage: handhold_levels [--assets DIR] check [N...]\n"
            "       handhold_levels [--assets DIR] alike [N...]\n"
            "       handhold_levels [--assets DIR] solve [N... | --all]\n"
+           "       handhold_levels [--assets DIR] solve N --script FILE\n"
            "       handhold_levels [--assets DIR] preview N OUT.png [--indices] [--route]\n"
            "       handhold_levels [--assets DIR] table [--check] FILE.md\n"
            "       handhold_levels [--assets DIR] sheet FILE.png\n"

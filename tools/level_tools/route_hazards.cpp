@@ -18,15 +18,25 @@ namespace {
 
 using engine::Vec2;
 
-constexpr float kSampleRate = 60;
-/// A move takes about this long, so a blade's gap must stay open so long.
-constexpr float kMoveSeconds = 1.0f;
-// The hanging character, from the middle of its held nodes: arms to the shoulders, the body below.
+constexpr float kSampleRate = kHazardSampleRate;
+// The hanging character. Two stiff springs of `kSpringLength` tie the shoulders to the hands, so the
+// shoulders hang where they are that far from both hands, or on the line between hands held farther
+// apart; the head sits above the shoulders, the torso and legs hang below them.
 constexpr float kHandRadius = 0.16f;
-constexpr float kShoulderDrop = 0.9f;
-constexpr float kFeetDrop = 2.7f;
-constexpr float kBodyRadius = 0.25f;
-constexpr float kArmRadius = 0.1f;
+constexpr float kSpringLength = 1.15f;
+constexpr float kHeadRise = 0.37f;
+constexpr float kHeadRadius = 0.34f;
+constexpr float kLegsDrop = 1.64f;
+constexpr float kBodyRadius = 0.21f;
+constexpr float kArmRadius = 0.05f;
+/// The hanging body is placed at points this far apart along the dragged hand's path, world units.
+constexpr float kBodyStep = 0.4f;
+/// Capsules of one shape at most: the hand's path, the whole body for both held pairs, and the body
+/// and arms at up to `kMaxBodySteps` points of the path between them.
+constexpr int kMaxBodySteps = 24;
+constexpr int kMaxCapsules = 2 + 2 * 6 + 4 * kMaxBodySteps;
+
+Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 
 float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
@@ -53,26 +63,76 @@ float SegmentDistance(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
 struct Capsule {
     Vec2 a, b;
     float radius;
+    Vec2 lo, hi;  ///< the capsule's box
 };
 
-/// The hand's path, and the arms and body hanging from both pairs of held nodes.
+Capsule MakeCapsule(Vec2 a, Vec2 b, float radius) {
+    return {a, b, radius, Vec2{std::min(a.x, b.x) - radius, std::min(a.y, b.y) - radius},
+            Vec2{std::max(a.x, b.x) + radius, std::max(a.y, b.y) + radius}};
+}
+
+Vec2 ShoulderUnder(Vec2 a, Vec2 b) {
+    const Vec2 mid = (a + b) * 0.5f;
+    const float half = Vec2::Distance(a, b) / 2;
+    if (half >= kSpringLength) return mid;
+    Vec2 down = half > 0 ? Vec2{b.y - a.y, a.x - b.x} * (0.5f / half) : Vec2{0, -1};
+    if (down.y > 0) down = down * -1.0f;
+    return mid + down * std::sqrt(kSpringLength * kSpringLength - half * half);
+}
+
+/// Head, torso and legs, and the arm from each of `a` and `b`, hanging from the two hands there.
+int BodyCapsules(Vec2 a, Vec2 b, Capsule* out) {
+    const Vec2 shoulder = ShoulderUnder(a, b);
+    const Vec2 head = shoulder + Vec2{0, kHeadRise};
+    out[0] = MakeCapsule(head, head, kHeadRadius);
+    out[1] = MakeCapsule(shoulder, shoulder - Vec2{0, kLegsDrop}, kBodyRadius);
+    out[2] = MakeCapsule(a, shoulder, kArmRadius);
+    out[3] = MakeCapsule(b, shoulder, kArmRadius);
+    return 4;
+}
+
+/// The hand's path, the character hanging from both pairs of held nodes, and in between the body
+/// following the dragged hand along its path while the other hand holds on.
 int MoveCapsules(const MoveShape& m, Capsule* out) {
     int n = 0;
-    out[n++] = {m.handFrom, m.handTo, kHandRadius};
+    const auto same = [](Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; };
+    const bool still = same(m.heldBefore[0], m.heldAfter[0]) && same(m.heldBefore[1], m.heldAfter[1]);
+    Vec2 path[3] = {m.handFrom, m.handTo, m.handTo};
+    int legs = 1;
+    if (m.detour) {
+        path[1] = m.via;
+        legs = 2;
+    }
+    for (int i = 0; i < legs; ++i) out[n++] = MakeCapsule(path[i], path[i + 1], kHandRadius);
     for (const Vec2* held : {m.heldBefore, m.heldAfter}) {
-        const Vec2 mid = (held[0] + held[1]) * 0.5f;
-        const Vec2 shoulder = mid - Vec2{0, kShoulderDrop};
-        out[n++] = {shoulder, mid - Vec2{0, kFeetDrop}, kBodyRadius};
-        out[n++] = {held[0], shoulder, kArmRadius};
-        out[n++] = {held[1], shoulder, kArmRadius};
+        n += BodyCapsules(held[0], held[1], out + n);
+        for (int hand = 0; hand < 2; ++hand) out[n++] = MakeCapsule(held[hand], held[hand], kHandRadius);
+        if (still) return n;
+    }
+    // The node the other hand holds through the move: the one both pairs share.
+    const Vec2 other = same(m.heldBefore[0], m.heldAfter[0]) ? m.heldBefore[0] : m.heldBefore[1];
+    float length = 0;
+    for (int i = 0; i < legs; ++i) length += Vec2::Distance(path[i], path[i + 1]);
+    const int steps = std::clamp(static_cast<int>(length / kBodyStep), 1, kMaxBodySteps);
+    for (int k = 1; k < steps; ++k) {
+        float along = length * static_cast<float>(k) / static_cast<float>(steps);
+        int i = 0;
+        for (; i + 1 < legs && along > Vec2::Distance(path[i], path[i + 1]); ++i) along -= Vec2::Distance(path[i], path[i + 1]);
+        const float leg = Vec2::Distance(path[i], path[i + 1]);
+        n += BodyCapsules(other, Lerp(path[i], path[i + 1], leg > 0 ? along / leg : 0), out + n);
     }
     return n;
 }
 
-bool Touches(const RouteHazard& h, Vec2 centre, const Capsule* parts, int count) {
+bool Touches(const RouteHazard& h, float radius, Vec2 centre, const Capsule* parts, int count) {
+    const float reach = radius + std::fabs(h.halfAxis.x) + std::fabs(h.halfAxis.y);
     for (int i = 0; i < count; ++i) {
         const Capsule& c = parts[i];
-        if (SegmentDistance(centre - h.halfAxis, centre + h.halfAxis, c.a, c.b) < h.radius + c.radius) return true;
+        if (centre.x + reach < c.lo.x || centre.x - reach > c.hi.x || centre.y + reach < c.lo.y ||
+            centre.y - reach > c.hi.y) {
+            continue;
+        }
+        if (SegmentDistance(centre - h.halfAxis, centre + h.halfAxis, c.a, c.b) < radius + c.radius) return true;
     }
     return false;
 }
@@ -104,41 +164,39 @@ bool ShapeOf(const Trap& trap, RouteHazard& out, Vec2& offset) {
     return true;
 }
 
-Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
-
-/// Where a blade is over one cycle, from the level's first frame on.
-std::vector<Vec2> BladePath(const Trap& trap, Vec2 at) {
+/// Where a blade is over one cycle, 1/60 s a sample from the level's first frame on; `cycle` gets
+/// the cycle's length in seconds, 0 for a blade that does not move.
+std::vector<Vec2> BladePath(const Trap& trap, Vec2 at, float& cycle) {
     std::vector<Vec2> samples;
+    cycle = 0;
+    const auto sample = [&](auto where) {
+        const int n = std::max(1, static_cast<int>(std::ceil(cycle * kSampleRate - 1e-3f)));
+        for (int i = 0; i < n; ++i) samples.push_back(where(static_cast<float>(i) / kSampleRate));
+    };
     if (const auto* saw = dynamic_cast<const TrapSawBlade*>(&trap); saw && saw->pos0 && saw->pos1 && saw->timeMove > 0) {
         const Vec2 a = saw->pos0->transform().position().xy(), b = saw->pos1->transform().position().xy();
-        const int n = std::max(1, static_cast<int>(2 * saw->timeMove * kSampleRate));
-        for (int i = 0; i < n; ++i) {
-            const float leg = 2.0f * static_cast<float>(i) / static_cast<float>(n);
-            samples.push_back(Lerp(a, b, leg <= 1 ? leg : 2 - leg));
-        }
+        cycle = 2 * saw->timeMove;
+        sample([&](float s) {
+            const float leg = s / saw->timeMove;
+            return leg <= 1 ? Lerp(a, b, leg) : Lerp(b, a, leg - 1);
+        });
     } else if (const auto* saw2 = dynamic_cast<const TrapSawBlade2*>(&trap);
                saw2 && saw2->pos0 && saw2->pos1 && saw2->speed0 > 0 && saw2->speed1 > 0) {
         const Vec2 a = saw2->pos0->transform().position().xy(), b = saw2->pos1->transform().position().xy();
         const float d = Vec2::Distance(a, b), t0 = d / saw2->speed0, t1 = d / saw2->speed1;
         const float w0 = std::max(0.0f, saw2->delay0), w1 = std::max(0.0f, saw2->delay1);
-        const float cycle = w0 + t0 + w1 + t1;
-        const int n = std::max(1, static_cast<int>(cycle * kSampleRate));
-        for (int i = 0; i < n; ++i) {
-            float s = cycle * static_cast<float>(i) / static_cast<float>(n);
-            Vec2 p;
-            if (s < w0) {
-                p = a;
-            } else if ((s -= w0) < t0) {
-                p = Lerp(a, b, s / t0);
-            } else if ((s -= t0) < w1) {
-                p = b;
-            } else {
-                p = Lerp(b, a, std::min(1.0f, (s - w1) / t1));
-            }
-            samples.push_back(p);
-        }
+        cycle = w0 + t0 + w1 + t1;
+        sample([&](float s) {
+            if (s < w0) return a;
+            if ((s -= w0) < t0) return Lerp(a, b, s / t0);
+            if ((s -= t0) < w1) return b;
+            return Lerp(b, a, std::min(1.0f, (s - w1) / t1));
+        });
     }
-    if (samples.empty()) samples.push_back(at);
+    if (samples.size() < 2) {
+        samples = {at};
+        cycle = 0;
+    }
     return samples;
 }
 
@@ -180,30 +238,79 @@ std::vector<Vec2> FallPath(const engine::Object& root, const TrapPhysics& rock, 
 
 }  // namespace
 
-Clearance ClearanceOf(const RouteHazard& hazard, const MoveShape& move) {
-    Capsule parts[7];
-    const int count = MoveCapsules(move, parts);
-    const size_t n = hazard.samples.size();
-    if (hazard.once) {
-        if (Touches(hazard, hazard.samples.back(), parts, count)) return Clearance::Blocked;
-        for (const Vec2& p : hazard.samples) {
-            if (Touches(hazard, p, parts, count)) return Clearance::Timed;
+bool Moves(const RouteHazard& hazard) { return hazard.samples.size() > 1; }
+
+Vec2 HazardAt(const RouteHazard& hazard, long i) {
+    const long n = static_cast<long>(hazard.samples.size());
+    if (n <= 1 || i <= 0) return hazard.samples.empty() ? Vec2{} : hazard.samples.front();
+    if (hazard.once) return hazard.samples[static_cast<size_t>(std::min(i, n - 1))];
+    const double cycle = hazard.cycle > 0 ? hazard.cycle : static_cast<double>(n) / kSampleRate;
+    if (std::fabs(cycle * kSampleRate - static_cast<double>(n)) < 1e-3) return hazard.samples[static_cast<size_t>(i % n)];
+    // A cycle that is no whole number of samples: the sample nearest below the time within it.
+    const long at = static_cast<long>(std::fmod(static_cast<double>(i) / kSampleRate, cycle) * kSampleRate);
+    return hazard.samples[static_cast<size_t>(std::clamp(at, 0L, n - 1))];
+}
+
+MoveShape HangingShape(Vec2 a, Vec2 b) { return {a, a, {a, b}, {a, b}}; }
+
+TrapField::TrapField(const std::vector<RouteHazard>& hazards, float movingMargin) : hazards_(hazards) {
+    for (const RouteHazard& h : hazards) {
+        Box box{h.samples.empty() ? Vec2{} : h.samples.front(), h.samples.empty() ? Vec2{} : h.samples.front()};
+        for (Vec2 p : h.samples) {
+            box.lo = {std::min(box.lo.x, p.x), std::min(box.lo.y, p.y)};
+            box.hi = {std::max(box.hi.x, p.x), std::max(box.hi.y, p.y)};
         }
-        return Clearance::Clear;
+        radius_.push_back(h.radius + (Moves(h) ? movingMargin : 0.0f));
+        const float reach = radius_.back() + std::fabs(h.halfAxis.x) + std::fabs(h.halfAxis.y);
+        reach_.push_back({box.lo - Vec2{reach, reach}, box.hi + Vec2{reach, reach}});
     }
-    // The longest run of clear samples, round the cycle's end.
-    size_t run = 0, best = 0, touched = 0;
-    for (size_t i = 0; i < 2 * n; ++i) {
-        if (Touches(hazard, hazard.samples[i % n], parts, count)) {
-            if (i < n) ++touched;
-            run = 0;
-        } else {
-            best = std::max(best, ++run);
+}
+
+bool TrapField::Reaches(size_t trap, const void* capsules, int count) const {
+    const Box& box = reach_[trap];
+    const auto* parts = static_cast<const Capsule*>(capsules);
+    return std::any_of(parts, parts + count, [&](const Capsule& c) {
+        return c.lo.x <= box.hi.x && c.hi.x >= box.lo.x && c.lo.y <= box.hi.y && c.hi.y >= box.lo.y;
+    });
+}
+
+bool TrapField::Near(const MoveShape& shape) const {
+    Capsule parts[kMaxCapsules];
+    const int count = MoveCapsules(shape, parts);
+    for (size_t h = 0; h < hazards_.size(); ++h) {
+        if (Reaches(h, parts, count)) return true;
+    }
+    return false;
+}
+
+int TrapField::FirstMet(const MoveShape& shape, long first, long last) const {
+    // Everything of the character lies within this box: the shoulders hang at most a spring's length
+    // below the hands, the head rises above them and the legs hang below.
+    Vec2 lo = shape.handFrom, hi = shape.handFrom;
+    for (Vec2 p : {shape.handTo, shape.heldBefore[0], shape.heldBefore[1], shape.heldAfter[0], shape.heldAfter[1],
+                   shape.detour ? shape.via : shape.handFrom}) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    lo = lo - Vec2{kSpringLength + kHeadRadius, kSpringLength + kLegsDrop + kBodyRadius};
+    hi = hi + Vec2{kSpringLength + kHeadRadius, kHeadRise + kHeadRadius};
+    Capsule parts[kMaxCapsules];
+    int count = -1;  // built when a trap first comes near
+    for (size_t h = 0; h < hazards_.size(); ++h) {
+        const Box& box = reach_[h];
+        if (box.hi.x < lo.x || box.lo.x > hi.x || box.hi.y < lo.y || box.lo.y > hi.y) continue;
+        const RouteHazard& hazard = hazards_[h];
+        const float reach = radius_[h] + std::fabs(hazard.halfAxis.x) + std::fabs(hazard.halfAxis.y);
+        // A still trap, or a rock at rest, is where it is at every sample.
+        const long settled = hazard.once ? static_cast<long>(hazard.samples.size()) - 1 : (Moves(hazard) ? last : 0);
+        for (long i = first; i <= std::min(last, std::max(first, settled)); ++i) {
+            const Vec2 at = HazardAt(hazard, i);
+            if (at.x + reach < lo.x || at.x - reach > hi.x || at.y + reach < lo.y || at.y - reach > hi.y) continue;
+            if (count < 0) count = MoveCapsules(shape, parts);
+            if (Touches(hazard, radius_[h], at, parts, count)) return static_cast<int>(h);
         }
     }
-    if (touched == 0) return Clearance::Clear;
-    if (n > 1 && static_cast<float>(std::min(best, n)) >= kMoveSeconds * kSampleRate) return Clearance::Timed;
-    return Clearance::Blocked;
+    return -1;
 }
 
 std::vector<RouteHazard> HazardsFromLevel(const Level& level) {
@@ -215,7 +322,7 @@ std::vector<RouteHazard> HazardsFromLevel(const Level& level) {
         hazard.name = trap->object().name();
         Vec2 offset;
         if (!ShapeOf(*trap, hazard, offset)) continue;
-        hazard.samples = BladePath(*trap, trap->transform().position().xy());
+        hazard.samples = BladePath(*trap, trap->transform().position().xy(), hazard.cycle);
         if (const auto* rock = dynamic_cast<const TrapPhysics*>(trap)) {
             hazard.samples = FallPath(level.object(), *rock, trap->transform().position().xy());
             hazard.once = true;

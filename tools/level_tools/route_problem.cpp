@@ -42,6 +42,7 @@ RouteRules RulesFor(const GameController& controller, const Level& level) {
     rules.armLimit = controller.GetLimitArmLength();  // a fresh main scene has had no revive
     rules.focusDistance = controller.GetFocusDistance();
     rules.deltaFocusLimit = controller.GetDeltaFocusLimit();
+    rules.finishDelay = controller.GetDelayAtNodeFinish();
     if (const PlayerController* pc = level.GetPlayerController()) rules.thresholds = pc->Thresholds();
     return rules;
 }

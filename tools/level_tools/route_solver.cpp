@@ -66,17 +66,15 @@ bool SameMove(const RouteMove& a, const RouteMove& b) {
     return a.hand == b.hand && a.from == b.from && a.to == b.to && a.other == b.other;
 }
 
-/// False when the move touches a trap at every moment; a moving trap with a gap is noted in `move`.
-bool PassesTraps(const RouteProblem& problem, State before, State after, RouteMove& move) {
+/// False when the move meets a trap. This search has no clock, so a moving trap counts wherever it
+/// goes; levels whose traps move are for the timed search.
+bool PassesTraps(const RouteProblem& problem, const TrapField& traps, State before, State after, const RouteMove& move) {
     if (problem.hazards.empty()) return true;
     const auto at = [&](int i) { return problem.nodes[i].position; };
     const MoveShape shape{at(move.from), at(move.to), {at(before.left), at(before.right)}, {at(after.left), at(after.right)}};
-    for (size_t i = 0; i < problem.hazards.size(); ++i) {
-        const Clearance c = ClearanceOf(problem.hazards[i], shape);
-        if (c == Clearance::Blocked) return false;
-        if (c == Clearance::Timed) move.waitFor = static_cast<int>(i);
-    }
-    return true;
+    long last = 0;
+    for (const RouteHazard& h : problem.hazards) last = std::max(last, static_cast<long>(h.samples.size()) - 1);
+    return traps.FirstMet(shape, 0, last) < 0;
 }
 
 }  // namespace
@@ -115,6 +113,7 @@ RouteResult SolveRoute(const RouteProblem& problem, const RouteRules& rules) {
         return targetsAround[anchor];
     };
     const auto key = [count](State s) { return s.left * count + s.right; };
+    const TrapField traps(problem.hazards);
     std::deque<State> queue{{problem.leftStart, problem.rightStart}};
     visits[key(queue.front())].seen = true;
     int goal = -1;
@@ -142,7 +141,7 @@ RouteResult SolveRoute(const RouteProblem& problem, const RouteRules& rules) {
                 }
                 const State next = hand == RouteHand::Left ? State{to, s.right} : State{s.left, to};
                 Visit& v = visits[key(next)];
-                if (v.seen || !PassesTraps(problem, s, next, move)) continue;
+                if (v.seen || !PassesTraps(problem, traps, s, next, move)) continue;
                 v = {true, key(s), move};
                 queue.push_back(next);
             }

@@ -21,7 +21,7 @@ struct RouteNode {
 /// The nodes and the two starting nodes (indices into `nodes`).
 struct RouteProblem {
     std::vector<RouteNode> nodes;
-    /// The traps: no move of a route touches one; a moving one may be passed in a gap of its cycle.
+    /// The traps: no move or wait of a route touches one where it is meanwhile.
     std::vector<RouteHazard> hazards;
     int leftStart = -1;
     int rightStart = -1;
@@ -33,6 +33,7 @@ struct RouteRules {
     float focusDistance = 1;     ///< dragged hand to an eligible node
     float deltaFocusLimit = 0.2f;  ///< slack over L for the other hand's distance to an eligible node
     ArmThresholds thresholds;    ///< warning and let-go fractions of L
+    float finishDelay = 1.5f;    ///< seconds both hands hang on finish nodes before the drop
 };
 
 enum class RouteHand { Left, Right };
@@ -44,7 +45,7 @@ struct RouteMove {
     int other = -1;          ///< the node the other hand holds meanwhile
     float handsApart = 0;    ///< distance between the two held nodes after the move, world units
     ArmState grade = ArmState::NORMAL;  ///< the arms' grade at that distance
-    int waitFor = -1;        ///< a moving trap (index into `hazards`) whose gap the move must wait for
+    int waitFor = -1;        ///< a moving trap (index into `hazards`) the wait before this move lets pass
 };
 
 struct RouteResult {
@@ -68,7 +69,8 @@ float LetGoDistance(const RouteRules& rules);
 /// `own` itself is left out. Ascending indices.
 std::vector<int> DropTargets(const RouteProblem& problem, const RouteRules& rules, int other, int own);
 
-/// Breadth-first search over (left node, right node) from the starting nodes.
+/// Breadth-first search over (left node, right node) from the starting nodes, for a level where
+/// nothing moves: a moving trap counts as everywhere on its path (SolveElementRoute follows it).
 /// Precondition: both starting indices are valid and differ.
 RouteResult SolveRoute(const RouteProblem& problem, const RouteRules& rules);
 

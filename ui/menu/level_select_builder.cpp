@@ -84,7 +84,9 @@ LevelSelectView* BuildLevelSelectView(const Kit& kit, engine::Object* canvas) {
     rt.Stretch(0, 0, 0, kTopBarHeight);
     auto* list = viewport->AddComponent<engine::ScrollList>();
     list->paddingTop = 40;
-    list->paddingBottom = 80;
+    // Room for the banner strip (150 units) that docks over the bottom of the screen, so the last
+    // row can scroll clear of it.
+    list->paddingBottom = 80 + 150;
     list->spacing = {0, 20};
     view->scroller = list;
 

@@ -3,6 +3,7 @@
 // painted again, and pictures asked for ahead are painted on the worker.
 #include "engine/render/picture_cache.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -155,6 +156,50 @@ TEST_F(PictureCacheTest, APictureFinishedAheadIsUploadedBeforeItIsFirstDrawn) {
     EXPECT_TRUE(ahead->hasPixels()) << "its texture was made with the worker's pixels";
     EXPECT_FALSE(later->hasPixels()) << "a picture nobody asked for ahead waits for its first draw";
     EXPECT_EQ(PictureCache::Stats().painted, 1);
+}
+
+/// `texture` copied 1:1 onto a cleared frame of `sdl`, read back.
+Raster DrawnAlone(SDL_Renderer* sdl, SDL_Texture* texture, int w, int h) {
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    const SDL_Rect at{0, 0, w, h};
+    SDL_RenderCopy(sdl, texture, nullptr, &at);
+    SDL_RenderFlush(sdl);
+    Raster out(w, h);
+    SDL_RenderReadPixels(sdl, &at, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4);
+    return out;
+}
+
+// A big picture goes up a band of rows per step, as far as the budget allows; drawn early, or read,
+// it is finished at once, and every way gives the pixels a texture made whole would.
+TEST_F(PictureCacheTest, ABigPictureGoesUpInBandsAndEndsAsIfMadeWhole) {
+    PictureCache::Configure({{}, "v1", true});
+    Runtime runtime;
+    auto& renderer = runtime.AddSystem(std::make_unique<Renderer>(runtime.scene(), RendererDef{}));
+    SDL_Renderer* sdl = renderer.sdlRenderer();
+    auto paint = [] {
+        Raster r(150, 300);
+        r.FillRect(0, 0, 150, 300, Paint::Linear({0, 0}, Color(1, 0, 0, 1), {150, 300}, Color(0, 0.5f, 1, 0.25f)));
+        return r;
+    };
+    const Raster pixels = paint();
+    const auto whole = Texture::FromRaster(pixels, "whole");
+    const Raster expected = DrawnAlone(sdl, whole->Get(sdl), 150, 300);
+    for (const char* use : {"drawn", "read", "uploaded"}) {
+        SCOPED_TRACE(use);
+        const auto big = Texture::FromRecipe(MakeRecipe(std::string("Test/Big-") + use, 150, 300, paint));
+        big->Prefetch();
+        PictureCache::WaitIdle();
+        Texture::UploadReady(sdl, 0);  // one band, then the budget is spent
+        if (std::string(use) == "read") {
+            EXPECT_TRUE(SamePixels(big->ToRaster(), pixels));
+        }
+        if (std::string(use) == "uploaded") {
+            for (int i = 0; i < 10; ++i) Texture::UploadReady(sdl, 0);
+        }
+        EXPECT_TRUE(SamePixels(DrawnAlone(sdl, big->Get(sdl), 150, 300), expected));
+        EXPECT_TRUE(SamePixels(big->ToRaster(), pixels));
+    }
 }
 
 TEST_F(PictureCacheTest, APaintingOfTheWrongSizeIsAnErrorAndDrawsBlank) {

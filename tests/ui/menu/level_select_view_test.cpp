@@ -12,6 +12,7 @@
 #include "game/game_manager.h"
 #include "tests/support/scoped_ad_front.h"
 #include "tests/ui/screens_fixture.h"
+#include "ui/ads/ad_overlay_view.h"
 #include "ui/menu/level_cell_view.h"
 #include "ui/menu/level_row_view.h"
 #include "ui/menu/level_select_view.h"
@@ -107,6 +108,9 @@ TEST_F(LevelSelectViewTest, TheLastRowHoldsTheLastLevelsAndHidesTheEmptyCell) {
     EXPECT_EQ(cells[1]->level, 50);
     EXPECT_FALSE(cells[2]->container->activeSelf());
     EXPECT_EQ(cells[2]->ID, 50);
+    // Scrolled to the end, the last row clears the banner strip docked over the screen's bottom.
+    EXPECT_LE(RowTopBelowViewportTop(16) + LevelSelectView::kRowSize,
+              list().viewportHeight() - AdOverlayView::kStripHeight);
 }
 
 TEST_F(LevelSelectViewTest, AFlingAcrossTheGridRecyclesAFewRows) {
