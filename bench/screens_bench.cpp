@@ -7,6 +7,8 @@
 #include "bench/alloc_counter.h"
 #include "engine/core/engine.h"
 #include "engine/render/render.h"
+#include "engine/render/screen.h"
+#include "engine/render/text_cache.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_render_pass.h"
@@ -63,5 +65,47 @@ void BM_DrawHudFrame(benchmark::State& state) {
     engine::Log::SetStdout(true);
 }
 BENCHMARK(BM_DrawHudFrame)->Unit(benchmark::kMicrosecond);
+
+/// Labels made ahead over every screen (hidden ones included) as a shown frame leaves time for it:
+/// range(0) 0, all of them from none made (the whole job, spread over the loading screen's frames);
+/// 1, the walk of a frame once every label is made, which must cost little and not allocate.
+void BM_WarmLabels(benchmark::State& state) {
+    engine::Log::SetStdout(false);
+    engine::Runtime rt;
+    rt.AddSystem(std::make_unique<engine::TweenManager>());
+    engine::Screen::SetSize(540, 960);
+    const Screens screens = BuildScreens(rt.scene());
+    screens.root->SetActive(true);
+    rt.Frame(1.0 / 60.0);
+    const bool made = state.range(0) != 0;
+    engine::UI::WarmLabels(1e6);
+    const size_t before = bench::AllocationCount();
+    for (auto _ : state) {
+        if (!made) {
+            state.PauseTiming();
+            engine::TextCache::Shared().Clear();
+            screens.root->SetActive(false);  // a fresh copy of every screen, no label made
+            engine::Runtime fresh;
+            fresh.AddSystem(std::make_unique<engine::TweenManager>());
+            const Screens again = BuildScreens(fresh.scene());
+            again.root->SetActive(true);
+            state.ResumeTiming();
+            engine::UI::WarmLabels(1e6);
+            state.PauseTiming();
+            UiHitTest::Reset();
+            fresh.scene().Clear();
+            state.ResumeTiming();
+        } else {
+            engine::UI::WarmLabels(3);
+        }
+    }
+    if (made) {
+        state.counters["allocs/frame"] =
+            static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    }
+    UiHitTest::Reset();
+    engine::Log::SetStdout(true);
+}
+BENCHMARK(BM_WarmLabels)->ArgName("made")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -15,7 +15,8 @@
 namespace engine {
 namespace {
 
-/// Most milliseconds of a shown frame spent making textures of pictures painted ahead.
+/// Most milliseconds of a shown frame spent making textures of pictures painted ahead and on the
+/// passes' work ahead.
 constexpr double kUploadBudgetMs = 3;
 
 }  // namespace
@@ -82,8 +83,13 @@ void Renderer::Render() {
     if (!target_ || !target_->drawsEveryFrame()) return;
     DrawFrame(false);
     target_->Present();
-    // Right after the frame is shown, while the display waits: upload what the worker has painted.
+    // Right after the frame is shown, while the display waits: upload what the worker has painted,
+    // then let the passes get ahead in what is left of the budget.
+    const Uint64 start = SDL_GetPerformanceCounter();
     Texture::UploadReady(target_->renderer(), kUploadBudgetMs);
+    const double spentMs =
+        static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    for (ScreenPass* pass : passes_) pass->Ahead(kUploadBudgetMs - spentMs);
 }
 
 Raster Renderer::ReadPixels() {

@@ -27,6 +27,8 @@ public:
     virtual ~ScreenPass() = default;
     /// `ctx.view` maps the main camera's world; screen positions are used as they are.
     virtual void DrawScreen(DrawContext& ctx) = 0;
+    /// Work done ahead in the time a shown frame leaves, for at most `budgetMs`.
+    virtual void Ahead(double budgetMs) { (void)budgetMs; }
 };
 
 class Renderer final : public System {

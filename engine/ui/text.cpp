@@ -115,6 +115,15 @@ void Text::Rebuild(const Key& key, float canvasScale) {
     s_->drawnSize = static_cast<int>(std::lround(size / canvasScale));
 }
 
+bool Text::Warm(const UIRect& rect, float canvasScale) {
+    if (!font || text.empty() || canvasScale <= 0 || !enabled()) return false;
+    static Key wanted;
+    MakeKey({rect, color, 1, canvasScale}, wanted);
+    if (wanted == s_->key && s_->texture) return false;
+    Rebuild(wanted, canvasScale);
+    return true;
+}
+
 void Text::PopulateMesh(UIMesh& mesh, const UIMeshContext& ctx) {
     if (!font) {
         if (!s_->warnedFont && !text.empty()) Log::Error("Text on " + object().Path() + ": no font to draw with");

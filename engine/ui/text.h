@@ -68,6 +68,10 @@ class Text : public Graphic {
     void PopulateMesh(UIMesh& mesh, const UIMeshContext& ctx) override;
     Texture* mainTexture() const override;
 
+    /// Makes the texture this label would draw in `rect` (local canvas units) at `canvasScale`, when
+    /// it is not made yet; true when it made one. Lets hidden screens have their labels ready.
+    bool Warm(const UIRect& rect, float canvasScale);
+
     void SetText(std::string_view t) { text = t; }
     /// The size last drawn at, after any best fit; 0 before the first draw.
     int drawnFontSize() const { return s_->drawnSize; }

@@ -55,6 +55,9 @@ ScrollList* DragTargetOf(const UIRaycastResult& hit);
 Button* FindTappable(std::string_view objectName);
 /// Draws every root canvas, lowest sorting order first, through `painter`.
 void Draw(UIPainter& painter);
+/// Makes ahead the textures of labels on the root canvases, hidden ones included, that are not made
+/// yet, until `budgetMs` has passed: a screen's first frame then finds its labels ready.
+void WarmLabels(double budgetMs);
 
 /// Presses and releases `button` as a finger would: fires onClick when it is interactable.
 /// Returns whether it fired.

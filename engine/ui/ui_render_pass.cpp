@@ -17,6 +17,8 @@ void UIRenderPass::DrawScreen(DrawContext& ctx) {
     ctx_ = nullptr;
 }
 
+void UIRenderPass::Ahead(double budgetMs) { UI::WarmLabels(budgetMs); }
+
 void UIRenderPass::DrawMesh(const UIMesh& mesh, Texture* texture) {
     DrawBatch& batch = *ctx_->batch;
     batch.SetState(ctx_->TextureFor(texture), BlendMode::Alpha);

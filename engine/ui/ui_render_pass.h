@@ -18,6 +18,8 @@ public:
     UIRenderPass& operator=(const UIRenderPass&) = delete;
 
     void DrawScreen(DrawContext& ctx) override;
+    /// Makes labels of hidden screens ahead (UI::WarmLabels).
+    void Ahead(double budgetMs) override;
 
 private:
     void DrawMesh(const UIMesh& mesh, Texture* texture) override;

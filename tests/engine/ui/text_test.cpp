@@ -95,6 +95,38 @@ TEST_F(TextTest, RemadeOnlyWhenWhatItShowsChanges) {
     EXPECT_EQ(q.color, Color(0.5f, 0.5f, 0.5f, 0.25f)) << "tint and opacity ride on the vertices";
 }
 
+// A label under a hidden screen (here a hidden, never-woken panel) is made ahead, the one of a
+// screen on show as well, so neither is made again when drawn; a label made already, or no time
+// to spend, makes nothing.
+TEST_F(TextTest, LabelsOfHiddenScreensAreMadeAhead) {
+    Object* panel = runtime.scene().CreateObject("Panel", &canvas->object());
+    panel->SetActive(false);
+    panel->AddComponent<RectTransform>()->Stretch();
+    Object* o = runtime.scene().CreateObject("Title", panel);
+    o->AddComponent<RectTransform>()->Pin({0.5f, 0.5f}, {}, {300, 80});
+    Text* hidden = o->AddComponent<Text>();
+    hidden->text = "LEVEL COMPLETE!";
+    hidden->fontSize = 90;
+    hidden->wrap = false;
+    hidden->bestFit = true;
+    hidden->outlineWidth = 6;
+    hidden->font = label->font;
+
+    UI::WarmLabels(0);
+    EXPECT_EQ(hidden->rebuildCount(), 0) << "no time, no work";
+    UI::WarmLabels(1000);
+    EXPECT_EQ(hidden->rebuildCount(), 1);
+    EXPECT_EQ(label->rebuildCount(), 1);
+    UI::WarmLabels(1000);
+    EXPECT_EQ(hidden->rebuildCount(), 1) << "made already";
+
+    panel->SetActive(true);
+    DrawUI();
+    EXPECT_EQ(hidden->rebuildCount(), 1) << "its first draw found it made";
+    EXPECT_EQ(label->rebuildCount(), 1);
+    EXPECT_LT(hidden->drawnFontSize(), 90) << "shrunk to its box, as drawing would";
+}
+
 TEST_F(TextTest, RasterisedAtTheScreensScale) {
     Quad();
     const int full = label->mainTexture()->height();
