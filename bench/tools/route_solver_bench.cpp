@@ -1,11 +1,12 @@
 // The level solver on generated climbing walls of growing size: how its cost grows with the number
-// of grab nodes.
+// of grab nodes, without a clock and with a blade sweeping across the wall on its cycle.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
 #include <utility>
 
+#include "tools/level_tools/route_elements.h"
 #include "tools/level_tools/route_solver.h"
 
 namespace {
@@ -49,5 +50,29 @@ void BM_SolveRoute(benchmark::State& state) {
     state.counters["moves"] = static_cast<double>(result.moves.size());
 }
 BENCHMARK(BM_SolveRoute)->Arg(20)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+/// The timed search on the same wall with a blade running under it, where the hanging feet are at
+/// the start, and back every 4 s, so the climb must time its first moves.
+void BM_SolveTimedRoute(benchmark::State& state) {
+    RouteProblem problem = ClimbingWall(static_cast<int>(state.range(0)));
+    RouteHazard blade{"Saw", {}, {}, 0.56f};
+    blade.cycle = 4;
+    for (int i = 0; i < 4 * kHazardSampleRate; ++i) {
+        const float leg = static_cast<float>(i) / (2.0f * kHazardSampleRate);
+        blade.samples.push_back({leg <= 1 ? -4 + 4.2f * leg : 4.4f - 4.2f * leg, -2.2f});
+    }
+    problem.hazards.push_back(blade);
+    RouteElements elements;
+    elements.motion.resize(problem.nodes.size());
+    const RouteRules rules;
+    TimedResult result;
+    for (auto _ : state) {
+        result = SolveElementRoute(problem, elements, rules);
+        benchmark::DoNotOptimize(result);
+    }
+    if (!result.found) state.SkipWithError("the wall has no route past the blade");
+    state.counters["moves"] = static_cast<double>(result.moves.size());
+}
+BENCHMARK(BM_SolveTimedRoute)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace

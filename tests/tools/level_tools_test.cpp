@@ -460,10 +460,11 @@ TEST_F(LevelToolsTest, SolveRoutesAroundTrapsAndWaitsForMovingOnes) {
     };
     // A small spike on N2: no hand may land there, the way over the top is open.
     withTraps(7, R"([{"prefab": "Prefabs/Spikes", "name": "Spikes", "position": [3, 0.1], "scale": [0.3, 0.3]}])", {"Spikes"});
-    // A blade that rises through the row and rests below it most of its cycle.
-    withTraps(8, R"([{"name": "Low", "position": [4, -6]}, {"name": "High", "position": [4, 6]},
-                     {"prefab": "Prefabs/SawBlade2", "name": "Saw", "overrides": {"TrapSawBlade2.pos0": "Low", "TrapSawBlade2.pos1": "High",
-                      "TrapSawBlade2.delay0": 4, "TrapSawBlade2.speed0": 6, "TrapSawBlade2.delay1": 0, "TrapSawBlade2.speed1": 6}}])",
+    // A blade that sits in the row for its first 3 s, then rises far above it for 6 s: crossing early
+    // is cut, so the route waits for it.
+    withTraps(8, R"([{"name": "InRow", "position": [4, 0]}, {"name": "High", "position": [4, 8]},
+                     {"prefab": "Prefabs/SawBlade2", "name": "Saw", "overrides": {"TrapSawBlade2.pos0": "InRow", "TrapSawBlade2.pos1": "High",
+                      "TrapSawBlade2.delay0": 3, "TrapSawBlade2.speed0": 8, "TrapSawBlade2.delay1": 6, "TrapSawBlade2.speed1": 8}}])",
               {"Saw"});
     // Spikes over the whole finish: nothing gets there.
     withTraps(9, R"([{"prefab": "Prefabs/Spikes", "name": "Bed", "position": [8, 0], "scale": [2, 4]}])", {"Bed"});
@@ -478,21 +479,21 @@ TEST_F(LevelToolsTest, SolveRoutesAroundTrapsAndWaitsForMovingOnes) {
     EXPECT_THAT(seven, HasSubstr("Levels/Level7.json: route in"));
     EXPECT_THAT(seven, HasSubstr("-> U2"));
     EXPECT_THAT(seven, ::testing::Not(HasSubstr("-> N2"))) << seven;
-    // The blade rests below the row for its first 4 s: time enough to cross before it rises.
-    EXPECT_THAT(run.out, HasSubstr("Levels/Level8.json: route in 4 moves")) << run.out;
+    const std::string eight = run.out.substr(run.out.find("Levels/Level8.json"));
+    EXPECT_THAT(eight.substr(0, eight.find("Levels/Level9.json")), HasSubstr(" s for Saw to pass\n")) << eight;
     EXPECT_THAT(run.out, HasSubstr("Levels/Level9.json: no route\n"));
     const std::string ten = run.out.substr(run.out.find("Levels/Level10.json"));
     EXPECT_THAT(ten, HasSubstr("Levels/Level10.json: route in"));
-    EXPECT_THAT(ten, HasSubstr(" s for Rock to pass\n"));
+    EXPECT_THAT(ten, HasSubstr("\n     wait 1.00 s\n  1. left N0 -> N2 at 1.00 s")) << "the hand on N2 waits for the rock";
 
-    // The same route as a script for the game: one drag a move, the wait before the second.
+    // The same route as a script for the game: one drag a move, after the wait.
     const fs::path script = root_ / "route10.txt";
     const ToolRun written = Run({"solve", "10", "--script", script.string()});
     EXPECT_EQ(written.status, 0) << written.out;
     std::stringstream text;
     text << std::ifstream(script).rdbuf();
-    EXPECT_THAT(text.str(), HasSubstr("wait-log Level 10 loaded 20\ndown -1 0\n"));
-    EXPECT_THAT(text.str(), HasSubstr("wait 0.4\nwait 0.25\ndown 1 0\n")) << text.str();
+    EXPECT_THAT(text.str(), HasSubstr("wait-log Level 10 loaded 20\nwait 1\ndown -1 0\nmove 3 0 0.3\n")) << text.str();
+    EXPECT_THAT(text.str(), HasSubstr("wait 0.4\ndown 1 0\n")) << text.str();
     EXPECT_EQ(Run({"solve", "9", "--script", script.string()}).status, 1) << "no route, no script";
 }
 

@@ -1,4 +1,5 @@
 // `solve`: the shortest route of each level, with the moves that strain or overstretch the arms.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -62,7 +63,11 @@ bool SolveWithElements(const std::string& label, const RouteProblem& problem, co
     const bool timed = ClockFor(problem, elements).Runs();
     out << label << ": route in " << result.moves.size() << (result.moves.size() == 1 ? " move " : " moves ");
     if (!elements.items.empty()) out << "taking " << elements.items.size() << (elements.items.size() == 1 ? " item " : " items ");
-    out << Header(rules) << '\n';
+    out << Header(rules);
+    if (std::any_of(problem.hazards.begin(), problem.hazards.end(), [](const RouteHazard& h) { return Moves(h); })) {
+        out << ", moving traps passed " << Units(result.bladeMargin) << " clear";
+    }
+    out << '\n';
     const float warnAt = rules.armLimit * rules.thresholds.limit2;
     for (size_t i = 0; i < result.moves.size(); ++i) {
         const TimedMove& m = result.moves[i];

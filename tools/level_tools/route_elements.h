@@ -42,9 +42,16 @@ struct TimedMove {
     std::vector<int> collects;  ///< items taken on the way, indices into RouteElements::items
 };
 
+/// Clearance the timed search keeps from moving traps, world units, widest first: the body swings
+/// when a hand is dragged fast, so a route that passes a blade closely is taken only when no route
+/// passes it widely.
+inline constexpr float kBladeMargins[] = {0.45f, 0.3f, 0.0f};
+
 struct TimedResult {
     bool found = false;
     std::vector<TimedMove> moves;
+    /// The clearance from moving traps the route keeps (one of kBladeMargins).
+    float bladeMargin = 0;
     /// The state space was too large to search.
     bool tooLarge = false;
 };

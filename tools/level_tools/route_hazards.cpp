@@ -124,15 +124,15 @@ int MoveCapsules(const MoveShape& m, Capsule* out) {
     return n;
 }
 
-bool Touches(const RouteHazard& h, Vec2 centre, const Capsule* parts, int count) {
-    const float reach = h.radius + std::fabs(h.halfAxis.x) + std::fabs(h.halfAxis.y);
+bool Touches(const RouteHazard& h, float radius, Vec2 centre, const Capsule* parts, int count) {
+    const float reach = radius + std::fabs(h.halfAxis.x) + std::fabs(h.halfAxis.y);
     for (int i = 0; i < count; ++i) {
         const Capsule& c = parts[i];
         if (centre.x + reach < c.lo.x || centre.x - reach > c.hi.x || centre.y + reach < c.lo.y ||
             centre.y - reach > c.hi.y) {
             continue;
         }
-        if (SegmentDistance(centre - h.halfAxis, centre + h.halfAxis, c.a, c.b) < h.radius + c.radius) return true;
+        if (SegmentDistance(centre - h.halfAxis, centre + h.halfAxis, c.a, c.b) < radius + c.radius) return true;
     }
     return false;
 }
@@ -253,14 +253,15 @@ Vec2 HazardAt(const RouteHazard& hazard, long i) {
 
 MoveShape HangingShape(Vec2 a, Vec2 b) { return {a, a, {a, b}, {a, b}}; }
 
-TrapField::TrapField(const std::vector<RouteHazard>& hazards) : hazards_(hazards) {
+TrapField::TrapField(const std::vector<RouteHazard>& hazards, float movingMargin) : hazards_(hazards) {
     for (const RouteHazard& h : hazards) {
         Box box{h.samples.empty() ? Vec2{} : h.samples.front(), h.samples.empty() ? Vec2{} : h.samples.front()};
         for (Vec2 p : h.samples) {
             box.lo = {std::min(box.lo.x, p.x), std::min(box.lo.y, p.y)};
             box.hi = {std::max(box.hi.x, p.x), std::max(box.hi.y, p.y)};
         }
-        const float reach = h.radius + std::fabs(h.halfAxis.x) + std::fabs(h.halfAxis.y);
+        radius_.push_back(h.radius + (Moves(h) ? movingMargin : 0.0f));
+        const float reach = radius_.back() + std::fabs(h.halfAxis.x) + std::fabs(h.halfAxis.y);
         reach_.push_back({box.lo - Vec2{reach, reach}, box.hi + Vec2{reach, reach}});
     }
 }
@@ -283,15 +284,30 @@ bool TrapField::Near(const MoveShape& shape) const {
 }
 
 int TrapField::FirstMet(const MoveShape& shape, long first, long last) const {
+    // Everything of the character lies within this box: the shoulders hang at most a spring's length
+    // below the hands, the head rises above them and the legs hang below.
+    Vec2 lo = shape.handFrom, hi = shape.handFrom;
+    for (Vec2 p : {shape.handTo, shape.heldBefore[0], shape.heldBefore[1], shape.heldAfter[0], shape.heldAfter[1],
+                   shape.detour ? shape.via : shape.handFrom}) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    lo = lo - Vec2{kSpringLength + kHeadRadius, kSpringLength + kLegsDrop + kBodyRadius};
+    hi = hi + Vec2{kSpringLength + kHeadRadius, kHeadRise + kHeadRadius};
     Capsule parts[kMaxCapsules];
-    const int count = MoveCapsules(shape, parts);
+    int count = -1;  // built when a trap first comes near
     for (size_t h = 0; h < hazards_.size(); ++h) {
-        if (!Reaches(h, parts, count)) continue;
+        const Box& box = reach_[h];
+        if (box.hi.x < lo.x || box.lo.x > hi.x || box.hi.y < lo.y || box.lo.y > hi.y) continue;
         const RouteHazard& hazard = hazards_[h];
+        const float reach = radius_[h] + std::fabs(hazard.halfAxis.x) + std::fabs(hazard.halfAxis.y);
         // A still trap, or a rock at rest, is where it is at every sample.
         const long settled = hazard.once ? static_cast<long>(hazard.samples.size()) - 1 : (Moves(hazard) ? last : 0);
         for (long i = first; i <= std::min(last, std::max(first, settled)); ++i) {
-            if (Touches(hazard, HazardAt(hazard, i), parts, count)) return static_cast<int>(h);
+            const Vec2 at = HazardAt(hazard, i);
+            if (at.x + reach < lo.x || at.x - reach > hi.x || at.y + reach < lo.y || at.y - reach > hi.y) continue;
+            if (count < 0) count = MoveCapsules(shape, parts);
+            if (Touches(hazard, radius_[h], at, parts, count)) return static_cast<int>(h);
         }
     }
     return -1;

@@ -49,7 +49,8 @@ MoveShape HangingShape(engine::Vec2 a, engine::Vec2 b);
 /// passed over without looking at its samples.
 class TrapField {
 public:
-    explicit TrapField(const std::vector<RouteHazard>& hazards);
+    /// `movingMargin`: world units of clearance kept from the traps that move, beyond their reach.
+    explicit TrapField(const std::vector<RouteHazard>& hazards, float movingMargin = 0);
     /// The first trap (index into the hazards) that `shape` meets at some sample from `first` to
     /// `last` inclusive, or -1.
     int FirstMet(const MoveShape& shape, long first, long last) const;
@@ -62,6 +63,7 @@ private:
     };
     const std::vector<RouteHazard>& hazards_;
     std::vector<Box> reach_;
+    std::vector<float> radius_;  ///< each trap's radius with its margin
     /// Whether any of `count` capsules (the source file's own type) overlaps trap `trap`'s box.
     bool Reaches(size_t trap, const void* capsules, int count) const;
 };

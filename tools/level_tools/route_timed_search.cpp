@@ -47,9 +47,9 @@ struct Step {
 
 class TimedSearch {
 public:
-    TimedSearch(const RouteProblem& problem, const RouteElements& elements, const RouteRules& rules)
+    TimedSearch(const RouteProblem& problem, const RouteElements& elements, const RouteRules& rules, float margin)
         : problem_(problem), elements_(elements), rules_(rules), clock_(ClockFor(problem, elements)),
-          traps_(problem.hazards), count_(static_cast<int>(problem.nodes.size())),
+          traps_(problem.hazards, margin), margin_(margin), count_(static_cast<int>(problem.nodes.size())),
           itemCount_(static_cast<int>(elements.items.size())), masks_(size_t(1) << std::min(itemCount_, kMostItems)),
           carried_(elements.AnyMotion()), letGo_(LetGoDistance(rules)), release_(problem.nodes.size()) {}
 
@@ -93,6 +93,7 @@ private:
     const RouteRules& rules_;
     const RouteClock clock_;
     const TrapField traps_;
+    const float margin_;
     const int count_, itemCount_;
     const size_t masks_;
     const bool carried_;
@@ -161,8 +162,13 @@ int TimedSearch::Meets(const Step& m, int item, int tick, int steps) const {
     // At every sample the hand is somewhere between where the finger is and where it was a trail
     // ago, and the body hangs from the other hand and it.
     const long first = long(tick) * kSamplesPerStep, last = first + long(steps) * kSamplesPerStep;
+    const float dragged = static_cast<float>(points - 1) * kLegTime + static_cast<float>(points - 2) * kBendTime;
     for (long i = first; i <= last; ++i) {
         const float seconds = static_cast<float>(i - first) / kHazardSampleRate;
+        if (seconds >= dragged + kTrailTime) {
+            // The hand has arrived: the character hangs from the new pair for the rest of the move.
+            return traps_.FirstMet(HangingShape(other, path[points - 1]), i, last);
+        }
         const Vec2 hand = finger(seconds), trailing = finger(seconds - kTrailTime);
         const int met = traps_.FirstMet({trailing, hand, {other, trailing}, {other, hand}}, i, i);
         if (met >= 0) return met;
@@ -289,6 +295,7 @@ TimedResult TimedSearch::Run() {
 TimedResult TimedSearch::Walk(size_t start, size_t goal) {
     TimedResult result;
     result.found = true;
+    result.bladeMargin = margin_;
     std::vector<size_t> chain;
     for (size_t at = goal; at != start; at = size_t(visits_[at].previous)) chain.push_back(at);
     std::reverse(chain.begin(), chain.end());
@@ -328,5 +335,11 @@ TimedResult TimedSearch::Walk(size_t start, size_t goal) {
 }  // namespace
 
 TimedResult SolveElementRoute(const RouteProblem& problem, const RouteElements& elements, const RouteRules& rules) {
-    return TimedSearch(problem, elements, rules).Run();
+    const bool blades = std::any_of(problem.hazards.begin(), problem.hazards.end(), [](const RouteHazard& h) { return Moves(h); });
+    TimedResult result;
+    for (float margin : kBladeMargins) {
+        result = TimedSearch(problem, elements, rules, blades ? margin : 0.0f).Run();
+        if (result.found || result.tooLarge || !blades) break;
+    }
+    return result;
 }
