@@ -161,6 +161,23 @@ bool PrefsStore::Commit(sqlite3_stmt* stmt, std::string_view what, std::string_v
     return false;
 }
 
+PrefsStore::Batch::Batch(PrefsStore& store) : store_(store) {
+    sqlite3* db = store_.db_.get();
+    if (!db || !sqlite3_get_autocommit(db)) return;  // inside another batch: that one commits
+    began_ = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    // Without the transaction each write still commits by itself.
+    if (!began_) Log::Warning("prefs: cannot begin a batch of writes in " + store_.path_ + ": " + sqlite3_errmsg(db));
+}
+
+PrefsStore::Batch::~Batch() {
+    if (!began_) return;
+    sqlite3* db = store_.db_.get();
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    Log::Error("prefs: cannot commit a batch of writes in " + store_.path_ + ": " + sqlite3_errmsg(db));
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    store_.cache_.Clear();  // what the batch set is gone; reads go back to the file
+}
+
 bool PrefsStore::SetInt(std::string_view key, int64_t value) {
     cache_.Forget(key);
     StmtUse use(set_.get());

@@ -55,6 +55,22 @@ public:
     bool SetFloat(std::string_view key, double value);
     bool SetString(std::string_view key, std::string_view value);
 
+    /// While one lives, the store's writes go to the file as one transaction, committed when it ends:
+    /// a run of settings costs one commit instead of one each. A batch inside a batch joins it.
+    ///
+    ///   { PrefsStore::Batch batch(store); store.SetInt("a", 1); store.SetInt("b", 2); }  // one commit
+    class Batch {
+    public:
+        explicit Batch(PrefsStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PrefsStore& store_;
+        bool began_ = false;
+    };
+
     /// Removes `key`; an absent key is no error. False (with an error logged) when the write failed.
     bool DeleteKey(std::string_view key);
     /// Removes every key. False (with an error logged) when the write failed.

@@ -90,31 +90,35 @@ void AnalyticsManager::CopyRemoteValues() {
         return;
     }
     engine::PrefsStore& prefs = engine::Prefs::Get();
-    for (const RemoteConfigData& entry : _remoteConfigData->Data()) {
-        const std::string& name = entry.VariableName;
-        const services::ConfigValue value = Service().GetValue(name);
-        // Only a value a successful fetch delivered (now, or cached from an earlier launch) replaces the
-        // stored copy; without one, a launch offline would store the service's empty values over good ones.
-        if (value.source != services::ValueSource::Remote) {
-            QX_Utils::Log("Remote Config has no fetched value, keeping the stored one! variable: " + name);
-            continue;
-        }
-        switch (entry.Type) {
-            case Type::NUMBER:
-                prefs.SetInt(name, TruncatedNumber(value.AsDouble()));
-                QX_Utils::Log("Remote Config fetch success! variable: " + name +
-                              ", value: " + std::to_string(QX_Data::GetIntData(name)) + ", type Number");
-                break;
-            case Type::BOOLEAN:
-                prefs.SetInt(name, QX_Utils::BoolToInt(value.AsBool()));
-                QX_Utils::Log("Remote Config fetch success! variable: " + name +
-                              ", value: " + (QX_Data::GetBoolData(name) ? "True" : "False") + ", type Boolean");
-                break;
-            case Type::STRING:
-                prefs.SetString(name, value.AsString());
-                QX_Utils::Log("Remote Config fetch success! variable: " + name +
-                              ", value: " + QX_Data::GetStringData(name).value_or("") + ", type String");
-                break;
+    {
+        // One commit for the whole copy: ten commits in a row cost a frame when the disk is busy.
+        engine::PrefsStore::Batch batch(prefs);
+        for (const RemoteConfigData& entry : _remoteConfigData->Data()) {
+            const std::string& name = entry.VariableName;
+            const services::ConfigValue value = Service().GetValue(name);
+            // Only a value a successful fetch delivered (now, or cached from an earlier launch) replaces the
+            // stored copy; without one, a launch offline would store the service's empty values over good ones.
+            if (value.source != services::ValueSource::Remote) {
+                QX_Utils::Log("Remote Config has no fetched value, keeping the stored one! variable: " + name);
+                continue;
+            }
+            switch (entry.Type) {
+                case Type::NUMBER:
+                    prefs.SetInt(name, TruncatedNumber(value.AsDouble()));
+                    QX_Utils::Log("Remote Config fetch success! variable: " + name +
+                                  ", value: " + std::to_string(QX_Data::GetIntData(name)) + ", type Number");
+                    break;
+                case Type::BOOLEAN:
+                    prefs.SetInt(name, QX_Utils::BoolToInt(value.AsBool()));
+                    QX_Utils::Log("Remote Config fetch success! variable: " + name +
+                                  ", value: " + (QX_Data::GetBoolData(name) ? "True" : "False") + ", type Boolean");
+                    break;
+                case Type::STRING:
+                    prefs.SetString(name, value.AsString());
+                    QX_Utils::Log("Remote Config fetch success! variable: " + name +
+                                  ", value: " + QX_Data::GetStringData(name).value_or("") + ", type String");
+                    break;
+            }
         }
     }
     QX_Utils::Log("get remote config done");

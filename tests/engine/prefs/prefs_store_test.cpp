@@ -214,6 +214,36 @@ TEST(PrefsStoreFile, SetValueSurvivesSigkillRightAfterTheCall) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
+// A batch's writes reach the file together when it ends (a look from beside sees none before);
+// a batch inside it joins it; reads within the batch see what it set.
+TEST(PrefsStoreFile, ABatchOfWritesIsCommittedOnceWhenItEnds) {
+    testsupport::TempDir tmp;
+    auto store = PrefsStore::Open(tmp.path().string());
+    ASSERT_FALSE(store->IsInMemory());
+    ASSERT_TRUE(store->SetInt("coins", 1));
+    auto lookBeside = [&](std::string_view key) {
+        std::string error;
+        auto other = PrefsStore::OpenForReading(tmp.path().string(), error);
+        return other ? other->GetInt(key, -1) : -2;
+    };
+    {
+        PrefsStore::Batch batch(*store);
+        EXPECT_TRUE(store->SetInt("coins", 2));
+        {
+            PrefsStore::Batch inner(*store);
+            EXPECT_TRUE(store->SetString("name", "Ann"));
+        }
+        EXPECT_EQ(store->GetInt("coins"), 2);
+        EXPECT_EQ(lookBeside("coins"), 1) << "nothing committed while the batch lives, the inner one's end included";
+        EXPECT_TRUE(store->SetInt("level", 7));
+    }
+    EXPECT_EQ(lookBeside("coins"), 2);
+    EXPECT_EQ(lookBeside("level"), 7);
+    store.reset();
+    auto reopened = PrefsStore::Open(tmp.path().string());
+    EXPECT_EQ(reopened->GetString("name"), "Ann");
+}
+
 TEST(PrefsStoreFile, BadFileIsMovedAsideAndAFreshStoreIsUsed) {
     struct Case {
         const char* name;
