@@ -97,7 +97,8 @@ private:
 
     Object* object_ = nullptr;
     HandleRegistry::Id handleId_{};
-    size_t liveIndex_ = SIZE_MAX;  ///< slot in the scene's update list
+    size_t liveIndex_ = SIZE_MAX;  ///< slot in the scene's list of awake components
+    size_t tickIndex_ = SIZE_MAX;  ///< slot in the scene's update list (SIZE_MAX once out of it)
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;  ///< OnEnable delivered and OnDisable not yet
@@ -105,6 +106,7 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;
     static constexpr uint8_t kSkipUpdate = 1, kSkipLateUpdate = 2, kSkipFixedUpdate = 4, kSkipTriggerStay = 8;
+    static constexpr uint8_t kSkipAllTicks = kSkipUpdate | kSkipLateUpdate | kSkipFixedUpdate;
     uint8_t skipPhases_ = 0;  ///< phases whose callback is the empty default
 };
 

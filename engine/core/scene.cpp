@@ -49,6 +49,8 @@ void Scene::Wake(Component& c) {
     c.awoken_ = true;
     c.liveIndex_ = live_.size();
     live_.push_back(&c);
+    c.tickIndex_ = ticking_.size();
+    ticking_.push_back(&c);
     c.Awake();
 }
 
@@ -77,6 +79,11 @@ void Scene::Unregister(Component& c) {
         ++nullSlots_;
     }
     c.liveIndex_ = SIZE_MAX;
+    if (c.tickIndex_ < ticking_.size() && ticking_[c.tickIndex_] == &c) {
+        ticking_[c.tickIndex_] = nullptr;
+        tickingStale_ = true;
+    }
+    c.tickIndex_ = SIZE_MAX;
     if (c.startQueued_) {
         // toStart_ is never iterated while this runs; the batch being started may be.
         std::erase(toStart_, &c);
@@ -264,6 +271,7 @@ void Scene::FlushDestroyed() {
         live_.resize(w);
         nullSlots_ = 0;
     }
+    if (tickingStale_) CompactTicking();
     std::erase_if(keptRoots_, [](const Handle<Object>& h) { return !h.IsAlive(); });
 }
 
@@ -316,11 +324,30 @@ Object* Scene::Find(std::string_view name) const {
 template <class Fn>
 void Scene::ForEachStarted(uint8_t skipFlag, Fn&& fn) {
     // Components added during the phase land past `n` and wait for the next frame.
-    const size_t n = live_.size();
+    const size_t n = ticking_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = live_[i];
-        if (c && !(c->skipPhases_ & skipFlag) && c->started_ && c->isActiveAndEnabled()) fn(*c);
+        Component* c = ticking_[i];
+        if (!c || (c->skipPhases_ & skipFlag) || !c->started_ || !c->isActiveAndEnabled()) continue;
+        fn(*c);
+        // The call may have destroyed it; a survivor found to tick nothing leaves at the next compaction.
+        if (ticking_[i] == c && (c->skipPhases_ & Component::kSkipAllTicks) == Component::kSkipAllTicks)
+            tickingStale_ = true;
     }
+}
+
+void Scene::CompactTicking() {
+    size_t w = 0;
+    for (Component* c : ticking_) {
+        if (!c) continue;
+        if ((c->skipPhases_ & Component::kSkipAllTicks) == Component::kSkipAllTicks) {
+            c->tickIndex_ = SIZE_MAX;
+            continue;
+        }
+        c->tickIndex_ = w;
+        ticking_[w++] = c;
+    }
+    ticking_.resize(w);
+    tickingStale_ = false;
 }
 
 void Scene::RunFixedUpdate() {

@@ -103,6 +103,7 @@ private:
     std::unique_ptr<Object> Detach(Object& o);
     template <class Fn>
     void ForEachStarted(uint8_t skipFlag, Fn&& fn);
+    void CompactTicking();
 
     using RemapTable = HandleRemapTable;
     static std::unique_ptr<Object> CloneRecursive(const Object& src, RemapTable& map,
@@ -112,6 +113,11 @@ private:
     std::vector<Handle<Object>> keptRoots_;
     std::vector<Component*> live_;
     size_t nullSlots_ = 0;
+    /// The awake components in `live_` order, less those found to override none of the three
+    /// per-frame phases: the update passes walk only these.
+    std::vector<Component*> ticking_;
+    /// Slots of `ticking_` emptied, or holding a component that ticks no phase, since it was compacted.
+    bool tickingStale_ = false;
     std::vector<Component*> toStart_;
     std::vector<Component*> startBatch_;
     /// Queued between the Update pass and RunLateStarts, while `lateStartsOpen_`.
