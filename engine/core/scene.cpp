@@ -321,13 +321,18 @@ Object* Scene::Find(std::string_view name) const {
 
 // --- frame phases -------------------------------------------------------------------------------
 
+// Component::isActiveAndEnabled, inlined for the per-frame passes.
+inline bool Scene::ActiveAndEnabled(const Component& c) {
+    return c.enabled_ && !c.destroyed_ && c.object_ && c.object_->scene_ && c.object_->activeInHierarchy_;
+}
+
 template <class Fn>
 void Scene::ForEachStarted(uint8_t skipFlag, Fn&& fn) {
     // Components added during the phase land past `n` and wait for the next frame.
     const size_t n = ticking_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = ticking_[i];
-        if (!c || (c->skipPhases_ & skipFlag) || !c->started_ || !c->isActiveAndEnabled()) continue;
+        if (!c || (c->skipPhases_ & skipFlag) || !c->started_ || !ActiveAndEnabled(*c)) continue;
         fn(*c);
         // The call may have destroyed it; a survivor found to tick nothing leaves at the next compaction.
         if (ticking_[i] == c && (c->skipPhases_ & Component::kSkipAllTicks) == Component::kSkipAllTicks)

@@ -104,6 +104,7 @@ private:
     template <class Fn>
     void ForEachStarted(uint8_t skipFlag, Fn&& fn);
     void CompactTicking();
+    static bool ActiveAndEnabled(const Component& c);
 
     using RemapTable = HandleRemapTable;
     static std::unique_ptr<Object> CloneRecursive(const Object& src, RemapTable& map,
