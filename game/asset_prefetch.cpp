@@ -62,12 +62,11 @@ void PrefetchLevelAssets(int number) {
         if (!read.insert(path).second) continue;
         if (const auto json = ReadQuietly(path)) CollectTexts(*json, texts, pending);
     }
-    const auto names = SceneryArtNames();
     const auto trapNames = TrapArtNames();
     for (const std::string& text : texts) {
         if (text.starts_with("Sounds/")) engine::PrefetchAudioClip(text);
         std::shared_ptr<engine::Sprite> sprite;
-        if (std::find(names.begin(), names.end(), text) != names.end()) sprite = FindSceneryArt(text);
+        if (IsSceneryArtName(text)) sprite = FindSceneryArt(text);
         if (std::find(trapNames.begin(), trapNames.end(), text) != trapNames.end()) sprite = FindTrapArt(text);
         if (sprite) sprite->texture->Prefetch();
     }

@@ -63,9 +63,8 @@ void CheckHand(Report& report, const Level& level, const engine::Object& pcObjec
 void CheckSceneryNames(Report& report, const engine::Object& root) {
     std::vector<SceneryArt*> found;
     root.GetComponentsInChildren<SceneryArt>(found, true);
-    const auto names = SceneryArtNames();
     for (const SceneryArt* art : found) {
-        if (std::find(names.begin(), names.end(), art->art) == names.end()) {
+        if (!IsSceneryArtName(art->art)) {
             report.Add(art->object(), "SceneryArt.art", "no scenery picture named \"" + art->art + "\"");
         }
     }

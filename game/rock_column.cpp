@@ -17,11 +17,6 @@ namespace {
 /// About how tall one drum of the shaft is drawn; the shaft is split into whole drums.
 constexpr float kDrumHeight = 0.8f;
 
-bool IsSceneryName(const std::string& name) {
-    const auto names = SceneryArtNames();
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 }  // namespace
 
 RockColumn::RockColumn() { orderInLayer = 4; }
@@ -44,7 +39,7 @@ void RockColumn::CheckData(std::vector<engine::DataProblem>& out) {
     }
     if (!(width > 0)) out.push_back({"width", "must be greater than 0"});
     for (const auto& [field, name] : {std::pair{"top", &top}, std::pair{"drum", &drum}, std::pair{"foot", &foot}}) {
-        if (!IsSceneryName(*name)) out.push_back({field, "no scenery picture named \"" + *name + "\""});
+        if (!IsSceneryArtName(*name)) out.push_back({field, "no scenery picture named \"" + *name + "\""});
     }
 }
 

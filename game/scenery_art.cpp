@@ -1,5 +1,6 @@
 #include "game/scenery_art.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -59,6 +60,8 @@ constexpr auto kNames = ArtNames(kEntries);
 }  // namespace
 
 std::span<const std::string_view> SceneryArtNames() { return kNames; }
+
+bool IsSceneryArtName(std::string_view name) { return std::find(kNames.begin(), kNames.end(), name) != kNames.end(); }
 
 std::shared_ptr<engine::Sprite> FindOrPaintSprite(const std::string& key, float ppu, scenery::Picture (*paint)(float ppu)) {
     using Sprites = engine::ResourceLibrary<engine::Sprite>;

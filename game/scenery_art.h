@@ -54,6 +54,8 @@ std::shared_ptr<engine::Sprite> FindArtIn(std::span<const ArtEntry> table, std::
 /// Every picture name FindSceneryArt knows: the backdrops ("Backdrop/Meadow", "Backdrop/Snow", ...),
 /// the crate's parts, beams, ropes, hooks, plates, the hint's finger, items, slots, switches, platforms.
 std::span<const std::string_view> SceneryArtNames();
+/// Whether `name` is one of SceneryArtNames().
+bool IsSceneryArtName(std::string_view name);
 
 /// A sprite named in a data field: a scenery picture by its name, else a registered resource. An
 /// unknown non-empty name gives null and an error line naming the owner and the field.

@@ -9,11 +9,6 @@
 namespace scenery {
 namespace {
 
-constexpr Vec2 kMin{kBackdropTopLeft.x, kBackdropTopLeft.y - kBackdropSize.y};
-constexpr Vec2 kMax{kBackdropTopLeft.x + kBackdropSize.x, kBackdropTopLeft.y};
-
-Color Hex(unsigned rgb, float a = 1) { return Color::Hex(rgb, a); }
-
 /// A tall arched window of small panes, the furnace glow behind it.
 void FactoryWindow(Canvas& c, float x, float bottom, float width, float height) {
     const float top = bottom + height;
@@ -64,17 +59,17 @@ void UprightPipe(Canvas& c, float x, float radius, Color color) {
 Picture PaintFactory(float ppu) {
     Canvas c(kBackdropTopLeft, kBackdropSize, BackdropFramePpu(ppu));
     // The hall's steel wall, darker towards the roof.
-    c.Rect(kMin, kMax, c.Vertical(kMax.y, Hex(0x2B3138), kGroundY, Hex(0x56606A)));
+    c.Rect(kBackdropMin, kBackdropMax, c.Vertical(kBackdropMax.y, Hex(0x2B3138), kGroundY, Hex(0x56606A)));
     // Riveted wall panels.
     constexpr float kPanel = 1.5f;
-    for (float x = kMin.x; x < kMax.x; x += kPanel) {
-        c.Line({x, kGroundY}, {x, kMax.y}, 0.05f, Paint::Solid(Hex(0x1E2328, 0.7f)));
-        for (float y = kGroundY + 0.3f; y < kMax.y; y += 0.9f) {
+    for (float x = kBackdropMin.x; x < kBackdropMax.x; x += kPanel) {
+        c.Line({x, kGroundY}, {x, kBackdropMax.y}, 0.05f, Paint::Solid(Hex(0x1E2328, 0.7f)));
+        for (float y = kGroundY + 0.3f; y < kBackdropMax.y; y += 0.9f) {
             c.Circle({x + 0.14f, y}, 0.04f, Paint::Solid(Hex(0x8A949E, 0.6f)));
             c.Circle({x + kPanel - 0.14f, y}, 0.04f, Paint::Solid(Hex(0x8A949E, 0.6f)));
         }
     }
-    for (float y = kGroundY + 2.7f; y < kMax.y; y += 2.7f) c.Line({kMin.x, y}, {kMax.x, y}, 0.05f, Paint::Solid(Hex(0x1E2328, 0.6f)));
+    for (float y = kGroundY + 2.7f; y < kBackdropMax.y; y += 2.7f) c.Line({kBackdropMin.x, y}, {kBackdropMax.x, y}, 0.05f, Paint::Solid(Hex(0x1E2328, 0.6f)));
     // Gears turning in the gloom behind, then the furnace windows and their warm light.
     const Color gearDark = Hex(0x22282E), gearHole = Hex(0x3C444C);
     Gear(c, {-5.3f, 2.6f}, 2.1f, 14, 0.1f, gearDark, gearHole);
@@ -83,12 +78,12 @@ Picture PaintFactory(float ppu) {
     for (float x : {-2.9f, 0.0f, 2.9f}) FactoryWindow(c, x, 4.2f, 2.0f, 5.0f);
     c.Circle({0, 6.5f}, 9.0f, c.Radial({0, 6.5f}, 9.0f, Hex(0xFFB066, 0.22f), Hex(0xFFB066, 0)));
     // The gantry rail near the roof, with its cross bracing.
-    c.Rect({kMin.x, 10.0f}, {kMax.x, 10.5f}, Paint::Solid(Hex(0x3E464F)));
-    c.Rect({kMin.x, 9.6f}, {kMax.x, 9.75f}, Paint::Solid(Hex(0x3E464F)));
-    for (float x = kMin.x; x < kMax.x; x += 0.8f) c.Line({x, 9.7f}, {x + 0.8f, 10.05f}, 0.06f, Paint::Solid(Hex(0x3E464F)));
+    c.Rect({kBackdropMin.x, 10.0f}, {kBackdropMax.x, 10.5f}, Paint::Solid(Hex(0x3E464F)));
+    c.Rect({kBackdropMin.x, 9.6f}, {kBackdropMax.x, 9.75f}, Paint::Solid(Hex(0x3E464F)));
+    for (float x = kBackdropMin.x; x < kBackdropMax.x; x += 0.8f) c.Line({x, 9.7f}, {x + 0.8f, 10.05f}, 0.06f, Paint::Solid(Hex(0x3E464F)));
     // Pipes running up the walls at the frame's edges and along the roof: upright or overhead, so
     // none of them looks like a ledge to land on.
-    Pipe(c, 8.9f, kMin.x, kMax.x, 0.22f, Hex(0x8C5A3C));
+    Pipe(c, 8.9f, kBackdropMin.x, kBackdropMax.x, 0.22f, Hex(0x8C5A3C));
     UprightPipe(c, -5.75f, 0.26f, Hex(0x4E7A8A));
     UprightPipe(c, 5.85f, 0.22f, Hex(0x6D7A44));
     // Haze of steam and smoke low in the hall.
@@ -96,16 +91,16 @@ Picture PaintFactory(float ppu) {
         c.Circle({x, y}, r, c.Radial({x, y}, r, Hex(0xC7CDD2, 0.22f), Hex(0xC7CDD2, 0)));
 
     // The floor: concrete slab, a hazard stripe along its edge, and expansion joints.
-    c.Rect({kMin.x, kMin.y}, {kMax.x, kGroundY}, c.Vertical(kGroundY, Hex(0x7B7F83), -12, Hex(0x3E4246)));
-    c.Rect({kMin.x, kGroundY - 0.3f}, {kMax.x, kGroundY}, Paint::Solid(Hex(0x1D1F22)));
-    for (float x = kMin.x - 0.3f; x < kMax.x; x += 0.6f) {
+    c.Rect({kBackdropMin.x, kBackdropMin.y}, {kBackdropMax.x, kGroundY}, c.Vertical(kGroundY, Hex(0x7B7F83), -12, Hex(0x3E4246)));
+    c.Rect({kBackdropMin.x, kGroundY - 0.3f}, {kBackdropMax.x, kGroundY}, Paint::Solid(Hex(0x1D1F22)));
+    for (float x = kBackdropMin.x - 0.3f; x < kBackdropMax.x; x += 0.6f) {
         const std::array<Vec2, 4> stripe{Vec2{x, kGroundY - 0.3f}, Vec2{x + 0.3f, kGroundY - 0.3f}, Vec2{x + 0.6f, kGroundY}, Vec2{x + 0.3f, kGroundY}};
         c.Polygon(stripe, Paint::Solid(Hex(0xE8B833)));
     }
-    for (float x = kMin.x + 1.8f; x < kMax.x; x += 3.6f) c.Line({x, kGroundY - 0.3f}, {x - 0.6f, kMin.y}, 0.05f, Paint::Solid(Hex(0x2E3134, 0.7f)));
+    for (float x = kBackdropMin.x + 1.8f; x < kBackdropMax.x; x += 3.6f) c.Line({x, kGroundY - 0.3f}, {x - 0.6f, kBackdropMin.y}, 0.05f, Paint::Solid(Hex(0x2E3134, 0.7f)));
     Random rnd(71);
     for (int i = 0; i < 24; ++i) {
-        const Vec2 at{rnd.Range(kMin.x, kMax.x), kGroundY - rnd.Range(0.6f, 4.5f)};
+        const Vec2 at{rnd.Range(kBackdropMin.x, kBackdropMax.x), kGroundY - rnd.Range(0.6f, 4.5f)};
         c.Ellipse(at, {rnd.Range(0.15f, 0.45f), rnd.Range(0.04f, 0.09f)}, Paint::Solid(Hex(0x24272A, rnd.Range(0.2f, 0.45f))));
     }
     return {c.Take(), BackdropPivot()};

@@ -7,8 +7,6 @@
 namespace scenery {
 namespace {
 
-Color Hex(unsigned rgb, float a = 1) { return Color::Hex(rgb, a); }
-
 constexpr Color kSteelInk = Color::Hex(0x2E3338);
 
 void Rivet(Canvas& c, Vec2 at) {

@@ -8,11 +8,6 @@
 namespace scenery {
 namespace {
 
-constexpr Vec2 kMin{kBackdropTopLeft.x, kBackdropTopLeft.y - kBackdropSize.y};
-constexpr Vec2 kMax{kBackdropTopLeft.x + kBackdropSize.x, kBackdropTopLeft.y};
-
-Color Hex(unsigned rgb, float a = 1) { return Color::Hex(rgb, a); }
-
 /// A pine of three stacked tiers standing on (x, y), `height` tall.
 void Pine(Canvas& c, float x, float y, float height, Color color) {
     const float w = height * 0.42f;
@@ -28,15 +23,15 @@ void Pine(Canvas& c, float x, float y, float height, Color color) {
 /// A row of pines across the frame on the line y = `base`, heights varying around `height`.
 void PineRow(Canvas& c, float base, float height, float spacing, Color color, uint32_t seed) {
     Random rnd(seed);
-    for (float x = kMin.x - 0.5f; x < kMax.x + 0.5f; x += spacing * rnd.Range(0.7f, 1.3f)) {
+    for (float x = kBackdropMin.x - 0.5f; x < kBackdropMax.x + 0.5f; x += spacing * rnd.Range(0.7f, 1.3f)) {
         Pine(c, x, base - rnd.Range(0.0f, 0.4f), height * rnd.Range(0.75f, 1.25f), color);
     }
-    c.Rect({kMin.x, kMin.y}, {kMax.x, base}, Paint::Solid(color));
+    c.Rect({kBackdropMin.x, kBackdropMin.y}, {kBackdropMax.x, base}, Paint::Solid(color));
 }
 
 /// A big trunk rising out of the frame, with bark lines and a root flare on the floor.
 void Trunk(Canvas& c, float x, float width, Color bark, Color dark, uint32_t seed) {
-    const std::array<Vec2, 6> outline{Vec2{x - width * 0.5f, kMax.y},       Vec2{x + width * 0.5f, kMax.y},
+    const std::array<Vec2, 6> outline{Vec2{x - width * 0.5f, kBackdropMax.y},       Vec2{x + width * 0.5f, kBackdropMax.y},
                                       Vec2{x + width * 0.55f, kGroundY + 0.8f}, Vec2{x + width * 1.0f, kGroundY - 0.15f},
                                       Vec2{x - width * 1.0f, kGroundY - 0.15f}, Vec2{x - width * 0.55f, kGroundY + 0.8f}};
     c.Polygon(outline, Paint::Solid(bark));
@@ -47,7 +42,7 @@ void Trunk(Canvas& c, float x, float width, Color bark, Color dark, uint32_t see
         c.Line({bx, top}, {bx + rnd.Range(-0.05f, 0.05f), top - rnd.Range(1.5f, 4.0f)}, width * 0.05f, Paint::Solid(dark));
     }
     // The shaded side away from the light.
-    c.Rect({x + width * 0.22f, kGroundY + 0.8f}, {x + width * 0.5f, kMax.y}, Paint::Solid(dark.WithAlpha(0.45f)));
+    c.Rect({x + width * 0.22f, kGroundY + 0.8f}, {x + width * 0.5f, kBackdropMax.y}, Paint::Solid(dark.WithAlpha(0.45f)));
 }
 
 void Fern(Canvas& c, Vec2 at, float size, Color color) {
@@ -70,7 +65,7 @@ void Mushroom(Canvas& c, Vec2 at, float size) {
 Picture PaintForest(float ppu) {
     Canvas c(kBackdropTopLeft, kBackdropSize, BackdropFramePpu(ppu));
     // A canopy glowing green-gold where the sun comes through, deeper at the top.
-    c.Rect(kMin, kMax, c.Vertical(12, Hex(0x2F6B3E), -5, Hex(0xD8E9A6)));
+    c.Rect(kBackdropMin, kBackdropMax, c.Vertical(12, Hex(0x2F6B3E), -5, Hex(0xD8E9A6)));
     c.Circle({1.2f, 9.5f}, 5.5f, c.Radial({1.2f, 9.5f}, 5.5f, Hex(0xFFF3B8, 0.55f), Hex(0xFFF3B8, 0)));
     for (float x : {-2.6f, 0.4f, 3.1f}) {
         const std::array<Vec2, 4> shaft{Vec2{x + 0.3f, 12.5f}, Vec2{x + 1.1f, 12.5f}, Vec2{x - 1.2f, kGroundY}, Vec2{x - 2.6f, kGroundY}};
@@ -78,7 +73,7 @@ Picture PaintForest(float ppu) {
     }
     PineRow(c, -3.2f, 4.2f, 1.1f, Hex(0xA9C99A), 41);
     PineRow(c, -4.6f, 3.6f, 1.25f, Hex(0x7BAA72), 42);
-    c.Rect({kMin.x, -5.5f}, {kMax.x, -2.0f}, c.Vertical(-2.0f, Hex(0xE6F0C4, 0), -5.5f, Hex(0xE6F0C4, 0.45f)));
+    c.Rect({kBackdropMin.x, -5.5f}, {kBackdropMax.x, -2.0f}, c.Vertical(-2.0f, Hex(0xE6F0C4, 0), -5.5f, Hex(0xE6F0C4, 0.45f)));
     PineRow(c, -5.9f, 3.2f, 1.5f, Hex(0x4D8250), 43);
     // Leaves hanging in from the top corners, above the view's HUD band.
     for (const auto& [x, y, r] : std::array<std::array<float, 3>, 7>{{{-7.0f, 12.0f, 2.2f}, {-5.0f, 12.6f, 1.8f}, {-3.0f, 12.9f, 1.5f},
@@ -92,14 +87,14 @@ Picture PaintForest(float ppu) {
     Trunk(c, 6.2f, 1.1f, Hex(0x5B4330), Hex(0x3A2A1E), 45);
 
     constexpr std::array<Wave, 2> kGround{{{0.1f, 4.5f, 0.6f}, {0.05f, 1.4f, 0.1f}}};
-    c.Polygon(HillOutline(kMin.x, kMax.x, kGroundY, kMin.y, kGround), c.Vertical(kGroundY + 0.2f, Hex(0x4E7A33), -12, Hex(0x2C3B1C)));
-    c.Polygon(HillOutline(kMin.x, kMax.x, kGroundY, kGroundY - 0.16f, kGround), Paint::Solid(Hex(0x7FA64A)));
+    c.Polygon(HillOutline(kBackdropMin.x, kBackdropMax.x, kGroundY, kBackdropMin.y, kGround), c.Vertical(kGroundY + 0.2f, Hex(0x4E7A33), -12, Hex(0x2C3B1C)));
+    c.Polygon(HillOutline(kBackdropMin.x, kBackdropMax.x, kGroundY, kGroundY - 0.16f, kGround), Paint::Solid(Hex(0x7FA64A)));
     Random rnd(46);
     for (int i = 0; i < 40; ++i) {
-        const Vec2 at{rnd.Range(kMin.x, kMax.x), kGroundY - rnd.Range(0.4f, 4.5f)};
+        const Vec2 at{rnd.Range(kBackdropMin.x, kBackdropMax.x), kGroundY - rnd.Range(0.4f, 4.5f)};
         c.Ellipse(at, {rnd.Range(0.12f, 0.3f), rnd.Range(0.04f, 0.08f)}, Paint::Solid(Hex(0xB0742E, rnd.Range(0.4f, 0.8f))));
     }
-    PaintGrassTufts(c, kGroundY, kGround, {kMin.x, kMax.x, 0.22f, Hex(0x8DB654), 47});
+    PaintGrassTufts(c, kGroundY, kGround, {kBackdropMin.x, kBackdropMax.x, 0.22f, Hex(0x8DB654), 47});
     for (float x : {-4.6f, -1.9f, 2.4f, 4.9f}) Fern(c, {x, HillY(x, kGroundY, kGround) - 0.05f}, 0.75f, Hex(0x3F7A34));
     Mushroom(c, {-3.7f, HillY(-3.7f, kGroundY, kGround) - 0.08f}, 1.0f);
     Mushroom(c, {-3.35f, HillY(-3.35f, kGroundY, kGround) - 0.05f}, 0.7f);

@@ -9,8 +9,6 @@
 namespace scenery {
 namespace {
 
-Color Hex(unsigned rgb, float a = 1) { return Color::Hex(rgb, a); }
-
 constexpr Color kInk = Color::Hex(0x2B2D42);
 
 std::vector<Vec2> StarPoints(Vec2 c, float outer, float inner) {

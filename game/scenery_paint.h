@@ -16,6 +16,9 @@ using engine::Paint;
 using engine::Raster;
 using engine::Vec2;
 
+/// A colour written as 0xRRGGBB, the way the painters spell their palettes.
+inline Color Hex(unsigned rgb, float a = 1) { return Color::Hex(rgb, a); }
+
 /// A raster covering a world rectangle: positions and sizes are given in world units (y up) and
 /// land on pixels at `ppu` pixels per unit.
 class Canvas {
@@ -111,6 +114,9 @@ PictureLayout MeasurePicture(Picture (*paint)(float ppu), float ppu);
 inline constexpr float kBackdropScale = 16.0f / 21.6f;
 inline constexpr Vec2 kBackdropTopLeft{-7.5f, 12.5f};
 inline constexpr Vec2 kBackdropSize{15.0f, 25.0f};
+/// The frame's lower-left and upper-right corners.
+inline constexpr Vec2 kBackdropMin{kBackdropTopLeft.x, kBackdropTopLeft.y - kBackdropSize.y};
+inline constexpr Vec2 kBackdropMax{kBackdropTopLeft.x + kBackdropSize.x, kBackdropTopLeft.y};
 /// The world origin's place in a backdrop picture.
 constexpr Vec2 BackdropPivot() {
     return {-kBackdropTopLeft.x / kBackdropSize.x, (kBackdropSize.y - kBackdropTopLeft.y) / kBackdropSize.y};

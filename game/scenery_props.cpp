@@ -8,8 +8,6 @@
 namespace scenery {
 namespace {
 
-Color Hex(unsigned rgb, float a = 1) { return Color::Hex(rgb, a); }
-
 constexpr float kW = kCrateHalfWidth, kH = kCrateHalfHeight;
 /// Every crate picture covers the same rectangle, so the three line up on one object.
 constexpr Vec2 kCrateTopLeft{-kW - 0.2f, kH + 1.5f};

@@ -8,8 +8,6 @@
 namespace scenery {
 namespace {
 
-Color Hex(unsigned rgb, float a = 1) { return Color::Hex(rgb, a); }
-
 constexpr Color kInk = Color::Hex(0x140C0E);
 constexpr Color kShade = Color::Hex(0x2E2326);
 constexpr Color kFront = Color::Hex(0x5E4B47);

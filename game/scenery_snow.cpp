@@ -11,11 +11,6 @@
 namespace scenery {
 namespace {
 
-constexpr Vec2 kMin{kBackdropTopLeft.x, kBackdropTopLeft.y - kBackdropSize.y};
-constexpr Vec2 kMax{kBackdropTopLeft.x + kBackdropSize.x, kBackdropTopLeft.y};
-
-Color Hex(unsigned rgb, float a = 1) { return Color::Hex(rgb, a); }
-
 /// A mountain of straight-sided crags: `ridge` is its skyline from left to right, closed down to
 /// `foot`. The rock is painted first, then a snow cap over the part above `snowLine`, cut with a
 /// ragged lower edge so it reads as snow lying in the gullies.
@@ -69,7 +64,7 @@ void SnowyFir(Canvas& c, float x, float y, float height, Color needles, Color sn
 Picture PaintSnow(float ppu) {
     Canvas c(kBackdropTopLeft, kBackdropSize, BackdropFramePpu(ppu));
     // A cold clear sky, deep blue high up and pale near the haze over the valleys.
-    c.Rect(kMin, kMax, c.Vertical(12, Hex(0x3E6FA8), -4, Hex(0xDCEAF5)));
+    c.Rect(kBackdropMin, kBackdropMax, c.Vertical(12, Hex(0x3E6FA8), -4, Hex(0xDCEAF5)));
     c.Circle({-3.8f, 10.6f}, 3.2f, c.Radial({-3.8f, 10.6f}, 3.2f, Hex(0xFFFBEA, 0.5f), Hex(0xFFFBEA, 0)));
     c.Circle({-3.8f, 10.6f}, 0.55f, Paint::Solid(Hex(0xFFFDF2)));
 
@@ -77,11 +72,11 @@ Picture PaintSnow(float ppu) {
     constexpr std::array<Vec2, 9> kSummit{{{-8, -1.0f}, {-5.2f, 2.4f}, {-3.6f, 1.6f}, {-1.2f, 6.4f}, {0.6f, 9.2f},
                                             {1.7f, 7.6f}, {3.4f, 8.4f}, {5.6f, 3.2f}, {8, 1.2f}}};
     Mountain(c, kSummit, -6, 4.4f, Hex(0x7D8DA6), Hex(0x5F6F8A), Hex(0xF4F8FC));
-    c.Rect({kMin.x, -3.0f}, {kMax.x, 1.5f}, c.Vertical(1.5f, Hex(0xDCEAF5, 0), -3.0f, Hex(0xDCEAF5, 0.7f)));
+    c.Rect({kBackdropMin.x, -3.0f}, {kBackdropMax.x, 1.5f}, c.Vertical(1.5f, Hex(0xDCEAF5, 0), -3.0f, Hex(0xDCEAF5, 0.7f)));
     constexpr std::array<Vec2, 8> kRidge{{{-8, -1.6f}, {-6.0f, 0.4f}, {-4.4f, -0.8f}, {-2.2f, 1.2f}, {0.2f, -1.2f},
                                            {2.6f, 0.8f}, {4.8f, -0.9f}, {8, 0.6f}}};
     Mountain(c, kRidge, -7, -0.2f, Hex(0x9AAABF), Hex(0x8495AD), Hex(0xF7FAFD));
-    c.Rect({kMin.x, -5.0f}, {kMax.x, -1.0f}, c.Vertical(-1.0f, Hex(0xE8F1F8, 0), -5.0f, Hex(0xE8F1F8, 0.8f)));
+    c.Rect({kBackdropMin.x, -5.0f}, {kBackdropMax.x, -1.0f}, c.Vertical(-1.0f, Hex(0xE8F1F8, 0), -5.0f, Hex(0xE8F1F8, 0.8f)));
 
     // Snow-laden firs at the frame's edges, clear of the middle where the level plays.
     const Color needles = Hex(0x2E5A4E), farNeedles = Hex(0x6F8F8C), snow = Hex(0xF6FAFF);
@@ -92,21 +87,21 @@ Picture PaintSnow(float ppu) {
 
     // The snowfield: drifts rolling along the ground line, blue shadows in their hollows.
     constexpr std::array<Wave, 2> kDrifts{{{0.12f, 5.0f, 0.3f}, {0.05f, 1.7f, 0.9f}}};
-    c.Polygon(HillOutline(kMin.x, kMax.x, kGroundY, kMin.y, kDrifts), c.Vertical(kGroundY + 0.2f, Hex(0xF4F8FC), -12, Hex(0xA9BED6)));
+    c.Polygon(HillOutline(kBackdropMin.x, kBackdropMax.x, kGroundY, kBackdropMin.y, kDrifts), c.Vertical(kGroundY + 0.2f, Hex(0xF4F8FC), -12, Hex(0xA9BED6)));
     Random rnd(81);
     for (int i = 0; i < 16; ++i) {
-        const Vec2 at{rnd.Range(kMin.x, kMax.x), kGroundY - rnd.Range(0.5f, 4.5f)};
+        const Vec2 at{rnd.Range(kBackdropMin.x, kBackdropMax.x), kGroundY - rnd.Range(0.5f, 4.5f)};
         c.Ellipse(at, {rnd.Range(0.5f, 1.4f), rnd.Range(0.06f, 0.14f)}, Paint::Solid(Hex(0x9DB3CE, rnd.Range(0.25f, 0.5f))));
     }
     for (int i = 0; i < 10; ++i) {
-        const Vec2 at{rnd.Range(kMin.x, kMax.x), kGroundY - rnd.Range(0.3f, 4.0f)};
+        const Vec2 at{rnd.Range(kBackdropMin.x, kBackdropMax.x), kGroundY - rnd.Range(0.3f, 4.0f)};
         c.Ellipse(at, {rnd.Range(0.15f, 0.3f), rnd.Range(0.05f, 0.09f)}, Paint::Solid(Hex(0x4B5563, rnd.Range(0.5f, 0.8f))));
         c.Ellipse(at + Vec2{0, 0.05f}, {rnd.Range(0.14f, 0.26f), 0.04f}, Paint::Solid(snow));
     }
 
     // Flakes drifting in front of everything, small and faint so they never pass for items.
     for (int i = 0; i < 140; ++i) {
-        const Vec2 at{rnd.Range(kMin.x, kMax.x), rnd.Range(kMin.y, kMax.y)};
+        const Vec2 at{rnd.Range(kBackdropMin.x, kBackdropMax.x), rnd.Range(kBackdropMin.y, kBackdropMax.y)};
         c.Circle(at, rnd.Range(0.025f, 0.07f), Paint::Solid(Hex(0xFFFFFF, rnd.Range(0.35f, 0.75f))));
     }
     return {c.Take(), BackdropPivot()};

@@ -9,22 +9,17 @@
 namespace scenery {
 namespace {
 
-constexpr Vec2 kMin{kBackdropTopLeft.x, kBackdropTopLeft.y - kBackdropSize.y};
-constexpr Vec2 kMax{kBackdropTopLeft.x + kBackdropSize.x, kBackdropTopLeft.y};
-
-Color Hex(unsigned rgb, float a = 1) { return Color::Hex(rgb, a); }
-
 /// A ridge of jagged peaks across the frame above `base`, each up to `height` tall.
 void Ridge(Canvas& c, float base, float height, float spacing, Color color, uint32_t seed) {
     Random rnd(seed);
-    for (float x = kMin.x - 1.0f; x < kMax.x + 1.0f; x += spacing * rnd.Range(0.6f, 1.2f)) {
+    for (float x = kBackdropMin.x - 1.0f; x < kBackdropMax.x + 1.0f; x += spacing * rnd.Range(0.6f, 1.2f)) {
         const float half = spacing * rnd.Range(0.6f, 1.0f);
         const float top = base + height * rnd.Range(0.4f, 1.0f);
         const std::array<Vec2, 4> peak{Vec2{x - half, base}, Vec2{x + half, base}, Vec2{x + half * 0.2f, top},
                                        Vec2{x - half * 0.25f, top - height * 0.15f}};
         c.Polygon(peak, Paint::Solid(color));
     }
-    c.Rect({kMin.x, kMin.y}, {kMax.x, base}, Paint::Solid(color));
+    c.Rect({kBackdropMin.x, kBackdropMin.y}, {kBackdropMax.x, base}, Paint::Solid(color));
 }
 
 /// A lava stream from `from` down to `to`, wavering, brightest along its middle.
@@ -46,7 +41,7 @@ void LavaStream(Canvas& c, Vec2 from, Vec2 to, float width, uint32_t seed) {
 Picture PaintVolcano(float ppu) {
     Canvas c(kBackdropTopLeft, kBackdropSize, BackdropFramePpu(ppu));
     // Sky heavy with ash, glowing red towards the horizon.
-    c.Rect(kMin, kMax, c.Vertical(kMax.y, Hex(0x1C1418), kGroundY + 3.0f, Hex(0x8A2E1C)));
+    c.Rect(kBackdropMin, kBackdropMax, c.Vertical(kBackdropMax.y, Hex(0x1C1418), kGroundY + 3.0f, Hex(0x8A2E1C)));
     c.Circle({0.6f, 4.0f}, 10.0f, c.Radial({0.6f, 4.0f}, 10.0f, Hex(0xFF7A2E, 0.25f), Hex(0xFF7A2E, 0)));
     // The cone on the horizon, its crater glowing, a plume of smoke rising out of the frame.
     const std::array<Vec2, 4> cone{Vec2{-6.5f, -1.0f}, Vec2{7.5f, -1.0f}, Vec2{1.7f, 5.6f}, Vec2{-0.5f, 5.6f}};
@@ -66,20 +61,20 @@ Picture PaintVolcano(float ppu) {
     // Embers drifting in the air.
     Random embers(47);
     for (int i = 0; i < 40; ++i) {
-        const Vec2 at{embers.Range(kMin.x, kMax.x), embers.Range(kGroundY + 1.0f, kMax.y)};
+        const Vec2 at{embers.Range(kBackdropMin.x, kBackdropMax.x), embers.Range(kGroundY + 1.0f, kBackdropMax.y)};
         c.Circle(at, embers.Range(0.025f, 0.06f), Paint::Solid(Hex(0xFFB050, embers.Range(0.4f, 0.9f))));
     }
     // Basalt ridges in front, darker as they come nearer.
     Ridge(c, -2.6f, 2.2f, 1.6f, Hex(0x2A1E20), 48);
     Ridge(c, -4.2f, 1.6f, 1.2f, Hex(0x1C1416), 49);
     // Heat shimmer hanging above the floor.
-    c.Rect({kMin.x, kGroundY}, {kMax.x, kGroundY + 1.6f}, c.Vertical(kGroundY + 1.6f, Hex(0xFF6A2A, 0), kGroundY, Hex(0xFF6A2A, 0.28f)));
+    c.Rect({kBackdropMin.x, kGroundY}, {kBackdropMax.x, kGroundY + 1.6f}, c.Vertical(kGroundY + 1.6f, Hex(0xFF6A2A, 0), kGroundY, Hex(0xFF6A2A, 0.28f)));
 
     // The floor: dark rock with a lit edge and cracks glowing with the heat below.
-    c.Rect({kMin.x, kMin.y}, {kMax.x, kGroundY}, c.Vertical(kGroundY, Hex(0x3B2C2A), -12, Hex(0x140E0F)));
-    c.Rect({kMin.x, kGroundY - 0.12f}, {kMax.x, kGroundY}, Paint::Solid(Hex(0x6A4236)));
+    c.Rect({kBackdropMin.x, kBackdropMin.y}, {kBackdropMax.x, kGroundY}, c.Vertical(kGroundY, Hex(0x3B2C2A), -12, Hex(0x140E0F)));
+    c.Rect({kBackdropMin.x, kGroundY - 0.12f}, {kBackdropMax.x, kGroundY}, Paint::Solid(Hex(0x6A4236)));
     Random cracks(50);
-    for (float x = kMin.x + 0.8f; x < kMax.x; x += cracks.Range(1.4f, 2.6f)) {
+    for (float x = kBackdropMin.x + 0.8f; x < kBackdropMax.x; x += cracks.Range(1.4f, 2.6f)) {
         Vec2 at{x, kGroundY - 0.15f};
         for (int seg = 0; seg < 4; ++seg) {
             const Vec2 next{at.x + cracks.Range(-0.5f, 0.5f), at.y - cracks.Range(0.5f, 1.1f)};
@@ -89,7 +84,7 @@ Picture PaintVolcano(float ppu) {
         }
     }
     for (int i = 0; i < 20; ++i) {
-        const Vec2 at{cracks.Range(kMin.x, kMax.x), kGroundY - cracks.Range(0.5f, 5.0f)};
+        const Vec2 at{cracks.Range(kBackdropMin.x, kBackdropMax.x), kGroundY - cracks.Range(0.5f, 5.0f)};
         c.Ellipse(at, {cracks.Range(0.15f, 0.4f), cracks.Range(0.05f, 0.1f)}, Paint::Solid(Hex(0x0C0809, cracks.Range(0.3f, 0.5f))));
     }
     return {c.Take(), BackdropPivot()};

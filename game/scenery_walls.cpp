@@ -8,16 +8,11 @@
 namespace scenery {
 namespace {
 
-constexpr Vec2 kMin{kBackdropTopLeft.x, kBackdropTopLeft.y - kBackdropSize.y};
-constexpr Vec2 kMax{kBackdropTopLeft.x + kBackdropSize.x, kBackdropTopLeft.y};
-
-Color Hex(unsigned rgb, float a = 1) { return Color::Hex(rgb, a); }
-
 /// Soft blobs of a lighter and a darker tone, so a flat wall reads as rock.
 void RockTexture(Canvas& c, Color light, Color dark, uint32_t seed) {
     Random rnd(seed);
     for (int i = 0; i < 60; ++i) {
-        const Vec2 at{rnd.Range(kMin.x, kMax.x), rnd.Range(kMin.y, kMax.y)};
+        const Vec2 at{rnd.Range(kBackdropMin.x, kBackdropMax.x), rnd.Range(kBackdropMin.y, kBackdropMax.y)};
         const float r = rnd.Range(0.7f, 2.0f);
         const Color tone = (i % 2 == 0 ? light : dark).WithAlpha(rnd.Range(0.25f, 0.55f));
         c.Circle(at, r, c.Radial(at, r, tone, tone.WithAlpha(0)));
@@ -62,12 +57,12 @@ void Window(Canvas& c, Vec2 centre, Vec2 half) {
 
 Picture PaintCave(float ppu) {
     Canvas c(kBackdropTopLeft, kBackdropSize, BackdropFramePpu(ppu));
-    c.Rect(kMin, kMax, c.Vertical(kMax.y, Hex(0x2B2333), kMin.y, Hex(0x3D3142)));
+    c.Rect(kBackdropMin, kBackdropMax, c.Vertical(kBackdropMax.y, Hex(0x2B2333), kBackdropMin.y, Hex(0x3D3142)));
     RockTexture(c, Hex(0x5E4E68), Hex(0x17121D), 11);
     c.Circle({0, 1.5f}, 10, c.Radial({0, 1.5f}, 10, Hex(0xFFB56B, 0.2f), Hex(0xFFB56B, 0)));
     // Far rock columns rising from the floor, for depth.
     Random far(23);
-    for (float x = kMin.x + 0.6f; x < kMax.x; x += far.Range(1.6f, 2.8f)) {
+    for (float x = kBackdropMin.x + 0.6f; x < kBackdropMax.x; x += far.Range(1.6f, 2.8f)) {
         const float w = far.Range(0.7f, 1.3f), top = kGroundY + far.Range(1.5f, 4.5f);
         const std::array<Vec2, 4> column{Vec2{x - w, kGroundY - 0.5f}, Vec2{x - w * 0.25f, top}, Vec2{x + w * 0.2f, top + 0.3f},
                                          Vec2{x + w, kGroundY - 0.5f}};
@@ -75,9 +70,9 @@ Picture PaintCave(float ppu) {
     }
     // The ceiling, with stalactites hanging from its edge.
     constexpr std::array<Wave, 2> kCeiling{{{0.3f, 4.5f, 0.6f}, {0.12f, 1.6f, 0.0f}}};
-    c.Polygon(HillOutline(kMin.x, kMax.x, 8.6f, kMax.y, kCeiling), c.Vertical(kMax.y, Hex(0x120E17), 8.2f, Hex(0x221B29)));
+    c.Polygon(HillOutline(kBackdropMin.x, kBackdropMax.x, 8.6f, kBackdropMax.y, kCeiling), c.Vertical(kBackdropMax.y, Hex(0x120E17), 8.2f, Hex(0x221B29)));
     Random rnd(5);
-    for (float x = kMin.x + 0.3f; x < kMax.x; x += rnd.Range(0.7f, 1.6f)) {
+    for (float x = kBackdropMin.x + 0.3f; x < kBackdropMax.x; x += rnd.Range(0.7f, 1.6f)) {
         const float top = HillY(x, 8.6f, kCeiling) + 0.1f;
         const float w = rnd.Range(0.18f, 0.42f), len = rnd.Range(0.6f, 1.9f);
         const std::array<Vec2, 3> drip{Vec2{x - w, top}, Vec2{x + w, top}, Vec2{x + rnd.Range(-0.05f, 0.05f), top - len}};
@@ -86,8 +81,8 @@ Picture PaintCave(float ppu) {
     }
     // The floor: a rocky band with stones on its rim.
     constexpr std::array<Wave, 2> kFloor{{{0.15f, 3.5f, 0.0f}, {0.06f, 1.1f, 0.4f}}};
-    c.Polygon(HillOutline(kMin.x, kMax.x, kGroundY, kMin.y, kFloor), c.Vertical(kGroundY, Hex(0x3E3242), -12, Hex(0x1A141E)));
-    for (float x = kMin.x; x < kMax.x; x += rnd.Range(0.4f, 1.1f)) {
+    c.Polygon(HillOutline(kBackdropMin.x, kBackdropMax.x, kGroundY, kBackdropMin.y, kFloor), c.Vertical(kGroundY, Hex(0x3E3242), -12, Hex(0x1A141E)));
+    for (float x = kBackdropMin.x; x < kBackdropMax.x; x += rnd.Range(0.4f, 1.1f)) {
         const Vec2 at{x, HillY(x, kGroundY, kFloor) - rnd.Range(0.05f, 0.35f)};
         const Vec2 radii{rnd.Range(0.18f, 0.4f), rnd.Range(0.1f, 0.2f)};
         c.Ellipse(at, radii, Paint::Solid(Hex(0x4D3F52)));
@@ -95,7 +90,7 @@ Picture PaintCave(float ppu) {
     }
     // Glow worms on the ceiling.
     for (int i = 0; i < 18; ++i) {
-        const Vec2 at{rnd.Range(kMin.x, kMax.x), rnd.Range(5.5f, 8.4f)};
+        const Vec2 at{rnd.Range(kBackdropMin.x, kBackdropMax.x), rnd.Range(5.5f, 8.4f)};
         c.Circle(at, 0.22f, c.Radial(at, 0.22f, Hex(0x7DF5E6, 0.45f), Hex(0x7DF5E6, 0)));
         c.Circle(at, 0.035f, Paint::Solid(Hex(0xD8FFF8)));
     }
@@ -107,14 +102,14 @@ Picture PaintCave(float ppu) {
 
 Picture PaintBrick(float ppu) {
     Canvas c(kBackdropTopLeft, kBackdropSize, BackdropFramePpu(ppu));
-    c.Rect(kMin, kMax, Paint::Solid(Hex(0x7E6458)));
+    c.Rect(kBackdropMin, kBackdropMax, Paint::Solid(Hex(0x7E6458)));
     constexpr std::array<unsigned, 5> kBricks{0xA9553F, 0x9E4B38, 0xB2603F, 0x94472F, 0xA35A41};
     constexpr float kRow = 0.5f, kWidth = 1.2f, kMortar = 0.07f;
     Random rnd(17);
     int row = 0;
-    for (float top = kMax.y; top > kGroundY - kRow; top -= kRow, ++row) {
+    for (float top = kBackdropMax.y; top > kGroundY - kRow; top -= kRow, ++row) {
         const float shift = (row % 2) * kWidth * 0.5f;
-        for (float x = kMin.x - shift; x < kMax.x; x += kWidth) {
+        for (float x = kBackdropMin.x - shift; x < kBackdropMax.x; x += kWidth) {
             const Color base = Hex(kBricks[size_t(rnd.Next() * kBricks.size()) % kBricks.size()]);
             const Vec2 lo{x + kMortar * 0.5f, top - kRow + kMortar * 0.5f}, hi{x + kWidth - kMortar * 0.5f, top - kMortar * 0.5f};
             c.RoundRect(lo, hi, 0.04f, c.Vertical(hi.y, Color::Lerp(base, Hex(0xFFD2B0), 0.12f), lo.y, base));
@@ -129,17 +124,17 @@ Picture PaintBrick(float ppu) {
     Window(c, {4.05f, -1.9f}, {1.15f, 1.4f});
     c.Circle({0, 8}, 12, c.Radial({0, 8}, 12, Hex(0xFFE2B0, 0.28f), Hex(0xFFE2B0, 0)));
     // The floor: a skirting board and planks.
-    c.Rect({kMin.x, kMin.y}, {kMax.x, kGroundY}, c.Vertical(kGroundY, Hex(0x8A5A36), -12, Hex(0x4E301C)));
-    c.Rect({kMin.x, kGroundY - 0.05f}, {kMax.x, kGroundY + 0.28f}, Paint::Solid(Hex(0x5C3A24)));
-    c.Rect({kMin.x, kGroundY + 0.2f}, {kMax.x, kGroundY + 0.28f}, Paint::Solid(Hex(0x7A5134)));
-    for (float y = kGroundY - 0.6f; y > kMin.y; y -= 0.6f) {
-        c.Line({kMin.x, y}, {kMax.x, y}, 0.04f, Paint::Solid(Hex(0x3A2414, 0.7f)));
+    c.Rect({kBackdropMin.x, kBackdropMin.y}, {kBackdropMax.x, kGroundY}, c.Vertical(kGroundY, Hex(0x8A5A36), -12, Hex(0x4E301C)));
+    c.Rect({kBackdropMin.x, kGroundY - 0.05f}, {kBackdropMax.x, kGroundY + 0.28f}, Paint::Solid(Hex(0x5C3A24)));
+    c.Rect({kBackdropMin.x, kGroundY + 0.2f}, {kBackdropMax.x, kGroundY + 0.28f}, Paint::Solid(Hex(0x7A5134)));
+    for (float y = kGroundY - 0.6f; y > kBackdropMin.y; y -= 0.6f) {
+        c.Line({kBackdropMin.x, y}, {kBackdropMax.x, y}, 0.04f, Paint::Solid(Hex(0x3A2414, 0.7f)));
     }
-    for (float x = kMin.x + 0.8f; x < kMax.x; x += 2.3f) {
+    for (float x = kBackdropMin.x + 0.8f; x < kBackdropMax.x; x += 2.3f) {
         c.Line({x, kGroundY - 0.06f}, {x, kGroundY - 0.6f}, 0.04f, Paint::Solid(Hex(0x3A2414, 0.7f)));
     }
     // A soft vignette keeps the eye on the middle.
-    c.Rect(kMin, kMax, c.Radial({0, 0.5f}, 13, Hex(0x1A0E0A, 0), Hex(0x1A0E0A, 0.5f)));
+    c.Rect(kBackdropMin, kBackdropMax, c.Radial({0, 0.5f}, 13, Hex(0x1A0E0A, 0), Hex(0x1A0E0A, 0.5f)));
     return {c.Take(), BackdropPivot()};
 }
 
