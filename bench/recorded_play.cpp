@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "bench/hint_play.h"
+#include "engine/physics/physics_detail.h"
 #include "engine/physics/physics_world.h"
 
 namespace bench {
@@ -73,11 +74,6 @@ private:
     std::unordered_map<const b2Fixture*, EdgeShape> edges_;
 };
 
-/// After a move Box2D's solver did not make, what touches the body wakes to meet it.
-void WakeTouching(b2Body& body) {
-    for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) e->other->SetAwake(true);
-}
-
 }  // namespace
 
 std::vector<RecordedSecond> RecordHintPlay(int number) {
@@ -113,7 +109,7 @@ bool BareSecond::Step() {
     const auto& frame = frames_[next_];
     for (const auto& [body, pose] : frame.placed) {
         body->SetTransform(pose.position, pose.angle);
-        WakeTouching(*body);
+        engine::physics_detail::WakeWhereContactMayChange(*body);
     }
     for (const auto& [body, pose] : frame.kinematic) {
         const b2Vec2 move = pose.position - body->GetPosition();
@@ -136,7 +132,7 @@ bool BareSecond::Step() {
         // Setting the same transform refreshes the body's broad-phase boxes.
         b2Body& body = *fixture->GetBody();
         body.SetTransform(body.GetPosition(), body.GetAngle());
-        WakeTouching(body);
+        engine::physics_detail::WakeWhereContactMayChange(body);
     }
     ++next_;
     return true;
