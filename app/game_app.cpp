@@ -11,6 +11,7 @@
 #include "app/game_session.h"
 #include "app/main_scene.h"
 #include "app/script/script_driver.h"
+#include "engine/core/frame_phases.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
@@ -47,33 +48,40 @@ int PrintPrefs(const std::string& dataDir) {
     return kExitOk;
 }
 
-int LoopHeadless(engine::Runtime& runtime, ScriptDriver* driver, double maxSeconds) {
-    FrameTrace trace;
-    const long long maxFrames = SecondsToFrames(maxSeconds);
+int LoopHeadless(engine::Runtime& runtime, ScriptDriver* driver, const Options& options) {
+    FrameTrace trace(options.slowFrameMs);
+    const long long maxFrames = SecondsToFrames(options.maxSeconds);
     while (engine::Time::frameCount() < maxFrames) {
+        trace.Begin();
         if (driver) {
+            ENGINE_PHASE("script");
             if (auto code = driver->BeforeFrame()) return *code;
         }
-        trace.Begin();
         runtime.Frame(engine::headless::kFrameSeconds);
         trace.End();
     }
     return kExitOk;
 }
 
-int LoopWindowed(engine::Runtime& runtime, engine::SdlWindow& window, ScriptDriver* driver) {
+int LoopWindowed(engine::Runtime& runtime, engine::SdlWindow& window, ScriptDriver* driver, const Options& options) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-    FrameTrace trace;
-    while (window.PumpEvents()) {
+    FrameTrace trace(options.slowFrameMs);
+    for (;;) {
+        // The whole pass counts, the events and the script included: its wall time is what shows.
+        trace.Begin();
+        {
+            ENGINE_PHASE("events");
+            if (!window.PumpEvents()) break;
+        }
         if (driver) {
+            ENGINE_PHASE("script");
             if (auto code = driver->BeforeFrame()) return *code;
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         // vsync paces the loop; a stall (dragging the window, a breakpoint) is not replayed.
         const double dt = std::min(static_cast<double>(now - last) / ticks, 0.1);
         last = now;
-        trace.Begin();
         runtime.Frame(dt);  // presents, so with vsync this includes the wait for the display
         trace.End();
     }
@@ -153,8 +161,8 @@ int RunApp(const Options& options, const SceneBuilder& buildScene) {
     std::unique_ptr<ScriptDriver> driver;
     if (!options.scriptFile.empty()) driver = std::make_unique<ScriptDriver>(std::move(script.commands), host);
 
-    return options.headless ? LoopHeadless(session.runtime(), driver.get(), options.maxSeconds)
-                            : LoopWindowed(session.runtime(), *window, driver.get());
+    return options.headless ? LoopHeadless(session.runtime(), driver.get(), options)
+                            : LoopWindowed(session.runtime(), *window, driver.get(), options);
 }
 
 }  // namespace app

@@ -6,7 +6,7 @@ namespace app {
 
 const char* Usage() {
     return "usage: handhold [--headless] [--data-dir DIR] [--script FILE] [--services FILE] [--trace LIST] "
-           "[--print-prefs] [--print-events] [--seed N] [--max-seconds S] [--level N] [--watch]";
+           "[--print-prefs] [--print-events] [--seed N] [--max-seconds S] [--level N] [--watch] [--slow-frame MS]";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -61,6 +61,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return {std::nullopt, "--max-seconds needs seconds > 0 and at most 1e9, got '" + text + "'"};
             }
             o.maxSeconds = seconds;
+        } else if (a == "--slow-frame") {
+            std::string text;
+            double ms = 0;
+            if (!value(text)) return {std::nullopt, "--slow-frame needs milliseconds"};
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ms);
+            if (ec != std::errc() || end != text.data() + text.size() || !(ms >= 0) || ms > 1e6) {
+                return {std::nullopt, "--slow-frame needs milliseconds from 0 to 1e6, got '" + text + "'"};
+            }
+            o.slowFrameMs = ms;
         } else {
             return {std::nullopt, "unknown argument '" + a + "'"};
         }

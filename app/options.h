@@ -22,6 +22,8 @@ struct Options {
     bool watch = false;
     /// Game seconds after which a headless run stops.
     double maxSeconds = 600;
+    /// With the frames trace, frames slower than this (milliseconds) also log where their time went.
+    double slowFrameMs = 20;
 };
 
 struct ParseResult {

@@ -86,8 +86,8 @@ double Fastest(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_
 
 /// Box2D alone stepping the level's bodies (the character, its hands, the traps', items' and
 /// platforms' colliders, the level's solids) through a play of its hint: each second of the play
-/// stepped again from a copy of the world as it was, its kinematic bodies moved as the game moved them,
-/// with the game's contact filter verdicts. What BM_GameFrame of the same level is measured against.
+/// stepped again from a copy of the world as it was, its kinematic bodies, placed static colliders and
+/// redrawn arms moved as the game moved them, with the game's contact filter verdicts. What BM_GameFrame of the same level is measured against.
 void BM_PhysicsStepBare(benchmark::State& state, int number) {
     const std::vector<bench::RecordedSecond> seconds = bench::RecordHintPlay(number);
     if (seconds.empty()) {
@@ -107,6 +107,14 @@ void BM_PhysicsStepBare(benchmark::State& state, int number) {
     state.counters["bodies"] = seconds[0].world.world->GetBodyCount();
     state.counters["joints"] = seconds[0].world.world->GetJointCount();
     state.counters["seconds"] = static_cast<double>(seconds.size());
+    // How much of the play is moved outside the solver, per frame.
+    double frames = 0, placed = 0, edges = 0;
+    for (const bench::RecordedSecond& s : seconds) {
+        frames += static_cast<double>(s.frames.size());
+        for (const auto& f : s.frames) placed += static_cast<double>(f.placed.size()), edges += static_cast<double>(f.edges.size());
+    }
+    state.counters["placed/frame"] = placed / frames;
+    state.counters["edges/frame"] = edges / frames;
 }
 
 /// The levels a player can reach (shipped from level 1 on without a gap), and the one whose file is

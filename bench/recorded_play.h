@@ -1,6 +1,8 @@
 // A level's play by its own hint, recorded for Box2D alone: a copy of the physics world once a second
-// and the poses the game gave its kinematic bodies (hands, drag points, carried nodes, tweened traps)
-// after every frame in between, so plain Box2D can step the same bodies moved the same way.
+// and, after every frame in between, what the game moved outside the solver: the poses it gave its
+// kinematic bodies (hands, drag points, carried nodes), the static colliders it placed (tweened traps
+// and lifts) and the arms' edge shapes it redrew, so plain Box2D can step the same bodies moved the
+// same way.
 #pragma once
 
 #include <box2d/box2d.h>
@@ -18,10 +20,27 @@ struct BodyPose {
     float angle = 0;
 };
 
+/// An edge fixture's segment and rounding.
+struct EdgeShape {
+    b2Vec2 v1, v2;
+    float radius = 0;
+    bool operator==(const EdgeShape&) const = default;
+};
+
+/// What one frame of the play moved, the bodies and fixtures being those of its second's `world`.
+template <class Body, class Fixture>
+struct FrameMoves {
+    /// Every kinematic body still in play and its pose after the frame's step.
+    std::vector<std::pair<Body*, BodyPose>> kinematic;
+    /// Static bodies the step found somewhere new, and where.
+    std::vector<std::pair<Body*, BodyPose>> placed;
+    /// Edge shapes redrawn after the frame's step, for the next one.
+    std::vector<std::pair<Fixture*, EdgeShape>> edges;
+};
+
 struct RecordedSecond {
     WorldCopy world;
-    /// After each frame of the second: every kinematic body of `world` still in play, and its pose.
-    std::vector<std::vector<std::pair<const b2Body*, BodyPose>>> poses;
+    std::vector<FrameMoves<const b2Body, const b2Fixture>> frames;
 };
 
 /// Plays level `number` by its hint (HintPlay) and records it a second at a time; empty when the hint
@@ -30,7 +49,9 @@ std::vector<RecordedSecond> RecordHintPlay(int number);
 
 /// One recorded second stepped again by Box2D alone, from a fresh copy of its world: before each step
 /// every recorded kinematic body gets the velocity that takes it to its next pose in one step (a jump
-/// too long for one step is a teleport), as the engine moves them.
+/// too long for one step is a teleport), as the engine moves them, and moved static bodies jump to
+/// their place; after it the edge shapes take their new points. A jump and a reshaped edge refresh the
+/// body's broad-phase boxes and wake the bodies touching it, as the game's do.
 class BareSecond {
 public:
     explicit BareSecond(const RecordedSecond& second);
@@ -39,7 +60,7 @@ public:
 
 private:
     WorldCopy copy_;
-    std::vector<std::vector<std::pair<b2Body*, BodyPose>>> poses_;
+    std::vector<FrameMoves<b2Body, b2Fixture>> frames_;
     size_t next_ = 0;
 };
 

@@ -126,6 +126,7 @@ WorldCopy CopyWorld(const b2World& source) {
     std::unordered_map<const b2Body*, b2Body*>& copies = out.bodies;
     FixturePairs fixtures;
     for (const b2Body* b = source.GetBodyList(); b; b = b->GetNext()) copies[b] = CopyBody(*out.world, *b, fixtures);
+    for (const auto& [from, to] : fixtures) out.fixtures.emplace(from, to);
     CopyRefusals(source, fixtures, *out.filter);
     out.world->SetContactFilter(out.filter.get());
     // Box2D's lists run newest first; joints are made in the order they were.

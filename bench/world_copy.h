@@ -38,6 +38,8 @@ struct WorldCopy {
     std::unique_ptr<b2World> world;
     /// Each body of the source and its copy.
     std::unordered_map<const b2Body*, b2Body*> bodies;
+    /// Each fixture of the source and its copy.
+    std::unordered_map<const b2Fixture*, b2Fixture*> fixtures;
 };
 
 /// Copies every body (type, pose, velocities, damping, gravity scale), fixture (shape, density,

@@ -1,6 +1,5 @@
 #include "game/asset_prefetch.h"
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <optional>
@@ -62,12 +61,11 @@ void PrefetchLevelAssets(int number) {
         if (!read.insert(path).second) continue;
         if (const auto json = ReadQuietly(path)) CollectTexts(*json, texts, pending);
     }
-    const auto trapNames = TrapArtNames();
     for (const std::string& text : texts) {
         if (text.starts_with("Sounds/")) engine::PrefetchAudioClip(text);
         std::shared_ptr<engine::Sprite> sprite;
         if (IsSceneryArtName(text)) sprite = FindSceneryArt(text);
-        if (std::find(trapNames.begin(), trapNames.end(), text) != trapNames.end()) sprite = FindTrapArt(text);
+        if (IsTrapArtName(text)) sprite = FindTrapArt(text);
         if (sprite) sprite->texture->Prefetch();
     }
 }

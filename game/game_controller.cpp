@@ -7,6 +7,7 @@
 #include "character/node.h"
 #include "character/player_controller.h"
 #include "engine/core/assert.h"
+#include "engine/core/frame_phases.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -147,6 +148,7 @@ void GameController::HandleMouseUp() {
 }
 
 void GameController::LoadLevel() {
+    ENGINE_PHASE("level");
     if (engine::Camera* cam = engine::Camera::main()) cam->transform().SetPosition(defaultCameraPosition);
     // Callers unload the previous copy first; one left behind must not stay live beside the new one.
     UnloadCurrentLevel();
@@ -169,14 +171,20 @@ void GameController::LoadLevel() {
     rightHandController = pc->GetRightHandController();
     leftHandController->SetHandToCurrentNodePos();
     rightHandController->SetHandToCurrentNodePos();
-    if (GameplayView* view = gameplayView.Get(); ENGINE_CHECK(view, "GameController.gameplayView is not set")) view->UpdateUI();
+    if (GameplayView* view = gameplayView.Get(); ENGINE_CHECK(view, "GameController.gameplayView is not set")) {
+        ENGINE_PHASE("hud");
+        view->UpdateUI();
+    }
     EnableWinVfx(false);
     isHandlingHitTrap = false;
     scaleArmLength = 1;
     isMouseDown = false;
     isLoadLevelDone = true;
     if (number == 1) engine::Runtime::Current().routines().Start(object(), level->DoHintRoutine());
-    TrackingUtils::PushStartLevelAnalytics(number);
+    {
+        ENGINE_PHASE("analytics");
+        TrackingUtils::PushStartLevelAnalytics(number);
+    }
     engine::Log::Info("Level " + std::to_string(number) + " loaded");
 }
 

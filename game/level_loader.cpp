@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/assets/template_loader.h"
+#include "engine/core/frame_phases.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -16,9 +17,14 @@ std::string LoadLevel::FailureLine(int32_t level) {
 
 Level* LoadLevel::Load(int32_t level) {
     const std::string path = LevelResourcePath(level);
-    engine::TemplateResult asset = engine::LoadTemplate(path);
+    engine::TemplateResult asset;
+    {
+        ENGINE_PHASE("level-file");
+        asset = engine::LoadTemplate(path);
+    }
     size_t problems = asset.errors.size();  // the loader has logged these
     if (asset.root) {
+        ENGINE_PHASE("level-check");
         for (const std::string& line : CheckLevelContent(*asset.root, engine::Resources::JsonFileLabel(path))) {
             engine::Log::Error(line);
             ++problems;
@@ -35,6 +41,7 @@ Level* LoadLevel::Load(int32_t level) {
         engine::Log::Warning("Level " + std::to_string(level) + ": playing the last copy that loaded");
         source = kept->second;
     }
+    ENGINE_PHASE("level-build");
     engine::Object* copy = object().scene()->Instantiate(*source, source->transform().localPosition());
     return copy->GetComponent<Level>();
 }

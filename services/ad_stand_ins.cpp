@@ -1,5 +1,6 @@
 #include "services/ad_stand_ins.h"
 
+#include "engine/core/frame_phases.h"
 #include "engine/core/runtime.h"
 #include "services/consent_sdk.h"
 #include "services/full_screen_ads.h"
@@ -9,6 +10,7 @@
 namespace services {
 
 void AdStandInsTick::EndFrame() {
+    ENGINE_PHASE("ads");
     FullScreenAds::Get().Tick();
     Network2Sdk::Get().Tick();
     const bool focused = !engine::Runtime::HasCurrent() || engine::Runtime::Current().hasFocus();

@@ -6,6 +6,7 @@
 #include <future>
 #include <unordered_map>
 
+#include "engine/core/frame_phases.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -48,6 +49,7 @@ std::string FindFile(const std::string& folder, std::string_view resourcePath) {
 std::shared_ptr<AudioClip> LoadAudioClip(std::string_view resourcePath, std::string* error) {
     Library& lib = TheLibrary();
     if (auto it = lib.clips.find(resourcePath); it != lib.clips.end()) return it->second;
+    ENGINE_PHASE("sound-load");
     const std::string& folder = lib.folder;
     const std::string file = FindFile(folder, resourcePath);
     if (file.empty()) {
@@ -62,7 +64,12 @@ std::shared_ptr<AudioClip> LoadAudioClip(std::string_view resourcePath, std::str
     const std::filesystem::path stem = std::filesystem::path(resourcePath).stem();
     std::shared_ptr<AudioClip> clip;
     if (auto it = lib.pending.find(resourcePath); it != lib.pending.end()) {
-        clip = AudioClip::FromFileData(file, stem.string(), it->second.second.get());
+        AudioClip::FileData data;
+        {
+            ENGINE_PHASE("sound-wait");  // the decoding started ahead may still run
+            data = it->second.second.get();
+        }
+        clip = AudioClip::FromFileData(file, stem.string(), data);
         lib.pending.erase(it);
     } else {
         clip = AudioClip::Load(file, stem.string());

@@ -1,5 +1,6 @@
 #include "engine/core/runtime.h"
 
+#include "engine/core/frame_phases.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -37,7 +38,10 @@ void Runtime::Frame(double unscaledDt) {
     t.time += dt * t.timeScale;
     t.realtime += unscaledDt;
 
-    for (auto& [type, sys] : systems_) sys->BeginFrame();
+    {
+        ENGINE_PHASE("input");
+        for (auto& [type, sys] : systems_) sys->BeginFrame();
+    }
 
     if (focused_) {
         const float step = Time::fixedDeltaTime();
@@ -45,8 +49,14 @@ void Runtime::Frame(double unscaledDt) {
         int steps = 0;
         // The epsilon makes a headless frame at time scale 1 exactly one step.
         while (physicsAccumulator_ + 1e-9 >= step && steps < def_.maxPhysicsStepsPerFrame) {
-            scene_.RunFixedUpdate();
-            for (auto& [type, sys] : systems_) sys->PhysicsStep(step);
+            {
+                ENGINE_PHASE("fixed-update");
+                scene_.RunFixedUpdate();
+            }
+            {
+                ENGINE_PHASE("physics");
+                for (auto& [type, sys] : systems_) sys->PhysicsStep(step);
+            }
             physicsAccumulator_ -= step;
             ++steps;
         }
@@ -54,14 +64,31 @@ void Runtime::Frame(double unscaledDt) {
         if (steps == def_.maxPhysicsStepsPerFrame && physicsAccumulator_ > step) physicsAccumulator_ = 0;
         if (physicsAccumulator_ < 0) physicsAccumulator_ = 0;
 
-        scene_.RunStartAndUpdate();
-        routines_.Tick();
-        for (auto& [type, sys] : systems_) sys->AfterUpdate();
-        scene_.RunLateStarts();
-        scene_.RunLateUpdate();
-        scene_.FlushDestroyed();
+        {
+            ENGINE_PHASE("update");
+            scene_.RunStartAndUpdate();
+        }
+        {
+            ENGINE_PHASE("routines");
+            routines_.Tick();
+        }
+        {
+            ENGINE_PHASE("after-update");
+            for (auto& [type, sys] : systems_) sys->AfterUpdate();
+        }
+        {
+            ENGINE_PHASE("late-update");
+            scene_.RunLateStarts();
+            scene_.RunLateUpdate();
+        }
+        {
+            ENGINE_PHASE("destroy");
+            scene_.FlushDestroyed();
+        }
+        ENGINE_PHASE("render");
         for (auto& [type, sys] : systems_) sys->Render();
     }
+    ENGINE_PHASE("end-frame");
     for (auto& [type, sys] : systems_) sys->EndFrame();
 }
 

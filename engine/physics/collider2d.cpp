@@ -212,7 +212,7 @@ void Collider2D::ForgetFixture(b2Fixture* f) { std::erase(state_.fixtures, f); }
 void Collider2D::Moved() {
     b2Body* b = state_.body;
     if (b->GetType() == b2_staticBody) {
-        for (b2ContactEdge* e = b->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+        physics_detail::WakeWhereContactMayChange(*b);
     } else {
         b->SetAwake(true);
     }

@@ -44,7 +44,26 @@ void SendToSide(const Handle<Collider2D>& self, const Handle<Collider2D>& other,
     if (Object* o = rbObject.Get()) SendTo(*o, self, other, kind, needEnabled, fn);
 }
 
+/// Whether a component on the collider's object, or on its body's object, may still hear a stay.
+bool SideHearsStay(const Collider2D& c) {
+    auto any = [](const Object& o) {
+        for (const auto& comp : o.components()) {
+            if (comp->hearsTriggerStay()) return true;
+        }
+        return false;
+    };
+    if (any(c.object())) return true;
+    const Rigidbody2D* rb = c.attachedRigidbody();
+    return rb && &rb->object() != &c.object() && any(rb->object());
+}
+
 void DeliverTrigger(const ContactDelivery& d, const Handle<Collider2D>& a, const Handle<Collider2D>& b) {
+    if (d.kind == ContactKind::TriggerStay) {
+        // Stays come every step for every overlap; most pairs have nobody listening on either side.
+        const Collider2D* ca = a.Get();
+        const Collider2D* cb = b.Get();
+        if (!ca || !cb || (!SideHearsStay(*ca) && !SideHearsStay(*cb))) return;
+    }
     const bool needEnabled = d.kind != ContactKind::TriggerExit;
     auto send = [&](const Handle<Collider2D>& self, const Handle<Collider2D>& other) {
         SendToSide(self, other, d.kind, needEnabled, [&](Component& c) {

@@ -9,6 +9,17 @@
 
 namespace engine::physics_detail {
 
+void WakeWhereContactMayChange(b2Body& moved) {
+    for (b2ContactEdge* e = moved.GetContactList(); e; e = e->next) {
+        if (e->other->IsAwake()) continue;
+        const b2Contact& c = *e->contact;
+        if (c.IsTouching() || b2TestOverlap(c.GetFixtureA()->GetAABB(c.GetChildIndexA()),
+                                            c.GetFixtureB()->GetAABB(c.GetChildIndexB()))) {
+            e->other->SetAwake(true);
+        }
+    }
+}
+
 bool IsGoing(const Object& object) {
     for (const Object* o = &object; o; o = o->parent()) {
         if (o->isPendingDestroy()) return true;

@@ -49,6 +49,11 @@ struct ColliderPairKeyHash {
     }
 };
 
+/// After `moved`, a body that is not dynamic, jumped or changed shape outside the step: wakes the
+/// sleeping bodies whose contact with it can change, those touching it (they may lose it) and those
+/// whose boxes now overlap its shapes' (they may gain it). The rest sleep on beside it.
+void WakeWhereContactMayChange(b2Body& moved);
+
 /// True while the object or one of its parents waits for end-of-frame destruction.
 bool IsGoing(const Object& object);
 

@@ -32,7 +32,8 @@ struct OpenAttempt {
 };
 
 /// Opens `path` (or kMemoryPath), creating it when absent, checks every page and the layout, creates the
-/// table in an empty database and switches a file to WAL with synchronous=NORMAL.
+/// table in an empty database and switches a file to WAL with synchronous=NORMAL, its log started (the
+/// header written and synced) so that no later setting pays for that.
 OpenAttempt OpenPrefsDatabase(const std::string& path);
 
 /// Opens the existing store at `path` without creating, changing or writing anything, and checks every

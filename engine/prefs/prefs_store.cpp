@@ -8,6 +8,7 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/core/frame_phases.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs_database.h"
 
@@ -154,6 +155,7 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view def) co
 }
 
 bool PrefsStore::Commit(sqlite3_stmt* stmt, std::string_view what, std::string_view key) {
+    ENGINE_PHASE("prefs");
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_DONE) return true;
     Log::Error("prefs: cannot " + std::string(what) + " " + std::string(key) + " in " + path_ + ": " +
@@ -171,6 +173,7 @@ PrefsStore::Batch::Batch(PrefsStore& store) : store_(store) {
 
 PrefsStore::Batch::~Batch() {
     if (!began_) return;
+    ENGINE_PHASE("prefs");
     sqlite3* db = store_.db_.get();
     if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
     Log::Error("prefs: cannot commit a batch of writes in " + store_.path_ + ": " + sqlite3_errmsg(db));

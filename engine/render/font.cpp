@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/core/frame_phases.h"
 #include "engine/core/log.h"
 #include "engine/render/render_types.h"
 
@@ -26,6 +27,7 @@ Raster RasterFromSurface(SDL_Surface* s) {
 
 /// One pass of the text at the face's current outline setting; empty raster on failure.
 Raster RenderPass(TTF_Font* face, const std::string& text, Color color, int wrapWidth) {
+    ENGINE_PHASE("text");
     const Rgba8 c = ToRgba8(color);
     SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), SDL_Color{c.r, c.g, c.b, c.a},
                                                     static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0));

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/frame_phases.h"
 #include "engine/core/log.h"
 #include "engine/render/picture_file.h"
 
@@ -209,6 +210,7 @@ PictureCache::Result PictureCache::Obtain(const PictureRecipePtr& recipe) {
             std::erase_if(s.queue, [&](const Job& j) { return j.kind == Job::Kind::Paint && j.recipe->name == recipe->name; });
             s.ahead.erase(it);
         } else {
+            ENGINE_PHASE("picture-wait");  // the worker is painting this very picture
             s.changed.wait(lock, [&] { return s.ahead[recipe->name].state == Ahead::State::Done; });
             Result done{std::move(s.ahead[recipe->name].pixels), false};
             s.ahead.erase(recipe->name);

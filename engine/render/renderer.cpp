@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/frame_phases.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -53,6 +54,7 @@ void Renderer::CollectVisible() {
 
 void Renderer::DrawFrame(bool toRead) {
     if (!target_) return;
+    ENGINE_PHASE("draw");
     SDL_Renderer* sdl = target_->renderer();
     target_->BeginFrame(toRead);
     const Camera* camera = Camera::main();
@@ -82,13 +84,20 @@ void Renderer::DrawFrame(bool toRead) {
 void Renderer::Render() {
     if (!target_ || !target_->drawsEveryFrame()) return;
     DrawFrame(false);
-    target_->Present();
+    {
+        ENGINE_PHASE("present");  // with vsync, the wait for the display
+        target_->Present();
+    }
     // Right after the frame is shown, while the display waits: upload what the worker has painted,
     // then let the passes get ahead in what is left of the budget.
     const Uint64 start = SDL_GetPerformanceCounter();
-    Texture::UploadReady(target_->renderer(), kUploadBudgetMs);
+    {
+        ENGINE_PHASE("upload-ahead");
+        Texture::UploadReady(target_->renderer(), kUploadBudgetMs);
+    }
     const double spentMs =
         static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    ENGINE_PHASE("screen-ahead");
     for (ScreenPass* pass : passes_) pass->Ahead(kUploadBudgetMs - spentMs);
 }
 

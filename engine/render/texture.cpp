@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/frame_phases.h"
 #include "engine/core/log.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/raster.h"
@@ -208,6 +209,7 @@ void Texture::EnsurePixels() const {
         return;
     }
     if (surface_ || !recipe_) return;
+    ENGINE_PHASE("picture");  // at first use: the worker's pixels, the disk copy or painting here
     PictureCache::Result got = PictureCache::Obtain(recipe_);
     if (got.pixels.width() != width_ || got.pixels.height() != height_) {
         // The sprites were laid out at the declared size; show a blank rather than read past the pixels.
@@ -247,6 +249,7 @@ SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
     }
     EnsurePixels();
     if (!surface_) return nullptr;
+    ENGINE_PHASE("upload");
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface_);
     if (!t) {
         failed_ = true;

@@ -1,5 +1,6 @@
 #include "level_elements/traps/trap_art.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -218,6 +219,8 @@ constexpr auto kNames = ArtNames(kEntries);
 }  // namespace
 
 std::span<const std::string_view> TrapArtNames() { return kNames; }
+
+bool IsTrapArtName(std::string_view name) { return std::find(kNames.begin(), kNames.end(), name) != kNames.end(); }
 
 std::shared_ptr<engine::Sprite> FindTrapArt(std::string_view name) { return FindArtIn(kEntries, name, "Trap/", kPpu); }
 

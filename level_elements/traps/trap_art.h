@@ -17,6 +17,8 @@ struct Sprite;
 /// library; null for a name it does not know. Main thread only.
 std::shared_ptr<engine::Sprite> FindTrapArt(std::string_view name);
 std::span<const std::string_view> TrapArtNames();
+/// Whether `name` is one of TrapArtNames().
+bool IsTrapArtName(std::string_view name);
 
 /// Puts the trap picture `art` on the SpriteRenderer of its object when the object is created.
 class TrapArt : public engine::Component {

@@ -101,6 +101,28 @@ TEST_F(PhysicsTest, EdgeSetPointsMovesTheEdge) {
     EXPECT_NEAR(Physics2D::Raycast({3, 5}, {0, -1}, 20).point.y, -1, 0.02f);
 }
 
+TEST_F(PhysicsTest, ARedrawnEdgeWakesASleepingCrateOnlyWhereItMayTouchIt) {
+    // An arm redrawn every frame beside a crate at rest must not keep it awake.
+    Object* ground = Make("Ground", {0, 0});
+    ground->AddComponent<EdgeCollider2D>()->SetPoints(std::vector<Vec2>{{-5, 0}, {5, 0}});
+    auto* edge = Make("Arm", {0, 0})->AddComponent<EdgeCollider2D>();
+    auto vertical = [&](float x) { edge->SetPoints(std::vector<Vec2>{{x, 0.2f}, {x, 0.8f}}); };
+    vertical(0.6f);
+    Object* crate = Make("Crate", {0, 0.5f});
+    auto* rb = Body(crate, RigidbodyType2D::Dynamic);
+    Box(crate, {1, 1});
+    Step(180);
+    ASSERT_FALSE(rb->IsAwake()) << "settled";
+    for (float x : {0.65f, 0.62f, 0.66f}) {
+        vertical(x);
+        Step();
+    }
+    EXPECT_FALSE(rb->IsAwake()) << "the edge never came near enough to touch";
+    vertical(0.3f);
+    Step();
+    EXPECT_TRUE(rb->IsAwake()) << "the edge cut into the crate";
+}
+
 TEST_F(PhysicsTest, CollidersFindTheirBodyWhateverTheOrderOfCreation) {
     Object* root = Make("Character", {0, 0});
     Object* part = Make("Leg", {0, -1}, root);

@@ -145,6 +145,20 @@ TEST_F(PhysicsTest, DisablingATriggerSendsExitToTheOtherSide) {
     EXPECT_EQ(handLog->lines, Lines({"enter Item", "exit Item", "enter Item"}));
 }
 
+TEST_F(PhysicsTest, AStayReachesTheBodysObjectWhenOnlyOneSideListens) {
+    // The item's side has nobody listening to stays; the hand's listener sits on its body's object
+    // while its collider is on a child.
+    Object* item = Make("Item", {0, 0});
+    Box(item, {2, 2}, true);
+    Object* hand = Make("Hand", {0, 0});
+    Body(hand, RigidbodyType2D::Kinematic);
+    auto* log = hand->AddComponent<ContactLog>();
+    Circle(Make("Palm", {0, 0}, hand), 0.3f);
+    Step(10);
+    EXPECT_EQ(log->lines, Lines({"enter Item"}));
+    EXPECT_GE(log->stays, 8);
+}
+
 /// Switches its own trigger off on the first toucher, as a trap does when it strikes.
 class DisarmOnEnter : public Component {
     ENGINE_COMPONENT(DisarmOnEnter)
