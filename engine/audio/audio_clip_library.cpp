@@ -69,7 +69,7 @@ std::shared_ptr<AudioClip> LoadAudioClip(std::string_view resourcePath, std::str
             ENGINE_PHASE("sound-wait");  // the decoding started ahead may still run
             data = it->second.second.get();
         }
-        clip = AudioClip::FromFileData(file, stem.string(), data);
+        clip = AudioClip::FromFileData(file, stem.string(), std::move(data));
         lib.pending.erase(it);
     } else {
         clip = AudioClip::Load(file, stem.string());

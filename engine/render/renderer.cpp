@@ -19,6 +19,13 @@ namespace {
 /// Most milliseconds of a shown frame spent making textures of pictures painted ahead and on the
 /// passes' work ahead.
 constexpr double kUploadBudgetMs = 3;
+/// A frame whose own work before it is shown took longer than this (a level loaded in it) has no
+/// time to spare: its work ahead waits for the next frame.
+constexpr double kBusyFrameMs = 4;
+
+double MsSince(Uint64 from, Uint64 to) {
+    return static_cast<double>(to - from) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 }  // namespace
 
@@ -84,21 +91,27 @@ void Renderer::DrawFrame(bool toRead) {
 void Renderer::Render() {
     if (!target_ || !target_->drawsEveryFrame()) return;
     DrawFrame(false);
+    const Uint64 drawn = SDL_GetPerformanceCounter();
     {
         ENGINE_PHASE("present");  // with vsync, the wait for the display
         target_->Present();
     }
-    // Right after the frame is shown, while the display waits: upload what the worker has painted,
-    // then let the passes get ahead in what is left of the budget.
-    const Uint64 start = SDL_GetPerformanceCounter();
-    {
-        ENGINE_PHASE("upload-ahead");
-        Texture::UploadReady(target_->renderer(), kUploadBudgetMs);
+    // Never two frames in a row, so a device whose every frame is busy still gets ahead.
+    const bool busy = aheadDone_ != 0 && !skippedAhead_ && MsSince(aheadDone_, drawn) > kBusyFrameMs;
+    skippedAhead_ = busy;
+    if (!busy) {
+        // Right after the frame is shown, while the display waits: upload what the worker has painted,
+        // then let the passes get ahead in what is left of the budget.
+        const Uint64 start = SDL_GetPerformanceCounter();
+        {
+            ENGINE_PHASE("upload-ahead");
+            Texture::UploadReady(target_->renderer(), kUploadBudgetMs);
+        }
+        const double spentMs = MsSince(start, SDL_GetPerformanceCounter());
+        ENGINE_PHASE("screen-ahead");
+        for (ScreenPass* pass : passes_) pass->Ahead(kUploadBudgetMs - spentMs);
     }
-    const double spentMs =
-        static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
-    ENGINE_PHASE("screen-ahead");
-    for (ScreenPass* pass : passes_) pass->Ahead(kUploadBudgetMs - spentMs);
+    aheadDone_ = SDL_GetPerformanceCounter();
 }
 
 Raster Renderer::ReadPixels() {

@@ -87,6 +87,8 @@ private:
     std::vector<DrawItem> items_;
     std::vector<ScreenPass*> passes_;
     FrameStats stats_;
+    uint64_t aheadDone_ = 0;     ///< performance counter when the last shown frame's work ahead ended
+    bool skippedAhead_ = false;  ///< the last shown frame was too busy for the work ahead
 };
 
 }  // namespace engine
