@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/fields.h"
@@ -25,11 +26,17 @@ struct DataProblem {
 
 /// Declares a component kind: its type name for data files and its clone operation.
 /// Put it first in the class body; it leaves the access at public.
+/// It also tells the scene, once for the class, which per-frame phases the class overrides.
 #define ENGINE_COMPONENT(Type)                                                                         \
 public:                                                                                                \
     static constexpr const char* kTypeName = #Type;                                                    \
     const char* TypeName() const override { return kTypeName; }                                        \
-    std::unique_ptr<::engine::Component> Clone() const override { return std::make_unique<Type>(*this); }
+    std::unique_ptr<::engine::Component> Clone() const override { return std::make_unique<Type>(*this); } \
+    uint8_t OverriddenPhases() const override {                                                        \
+        return ::engine::Component::PhaseMask<decltype(&Type::Update), decltype(&Type::LateUpdate),    \
+                                              decltype(&Type::FixedUpdate),                            \
+                                              decltype(&Type::OnTriggerStay2D)>();                     \
+    }
 
 /// Callback order over one frame (see Runtime::Frame): FixedUpdate and contacts, Start (once, before the
 /// first Update), Update, routines and tweens, late starts, LateUpdate, end-of-frame destruction.
@@ -68,23 +75,38 @@ public:
     bool isActiveAndEnabled() const;
     bool hasStarted() const { return started_; }
     bool isDestroyed() const { return destroyed_; }
-    /// False once the empty default OnTriggerStay2D has run: the class does not listen to stays.
-    bool hearsTriggerStay() const { return (skipPhases_ & kSkipTriggerStay) == 0; }
+    /// False when the class keeps the empty default OnTriggerStay2D: it does not listen to stays.
+    bool hearsTriggerStay() const { return (phases_ & kTriggerStayPhase) != 0; }
+
+    // The per-frame phases, as bits of OverriddenPhases.
+    static constexpr uint8_t kUpdatePhase = 1, kLateUpdatePhase = 2, kFixedUpdatePhase = 4, kTriggerStayPhase = 8;
+    static constexpr uint8_t kAllPhases = kUpdatePhase | kLateUpdatePhase | kFixedUpdatePhase | kTriggerStayPhase;
+    /// The phases whose callback the class overrides; the scene (and the contact delivery) never
+    /// visits a component for the others. ENGINE_COMPONENT works it out from the class; a class
+    /// without it is taken to override all of them.
+    virtual uint8_t OverriddenPhases() const { return kAllPhases; }
+    /// The bits for a class, given the types of `&Type::Update`, `&Type::LateUpdate`,
+    /// `&Type::FixedUpdate` and `&Type::OnTriggerStay2D`: a member still declared by Component means
+    /// no class between it and Type overrides it.
+    template <class U, class L, class F, class S>
+    static constexpr uint8_t PhaseMask() {
+        return (std::is_same_v<U, void (Component::*)()> ? 0 : kUpdatePhase) |
+               (std::is_same_v<L, void (Component::*)()> ? 0 : kLateUpdatePhase) |
+               (std::is_same_v<F, void (Component::*)()> ? 0 : kFixedUpdatePhase) |
+               (std::is_same_v<S, void (Component::*)(Collider2D&)> ? 0 : kTriggerStayPhase);
+    }
 
     // Callbacks; the defaults do nothing.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // The defaults of Update, LateUpdate, FixedUpdate and OnTriggerStay2D mark the phase as unused, so
-    // the scene (and the contact delivery) stops visiting a component for a phase its class does not
-    // override. An override must not call these.
-    virtual void Update() { skipPhases_ |= kSkipUpdate; }
-    virtual void LateUpdate() { skipPhases_ |= kSkipLateUpdate; }
-    virtual void FixedUpdate() { skipPhases_ |= kSkipFixedUpdate; }
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(Collider2D&) {}
-    virtual void OnTriggerStay2D(Collider2D&) { skipPhases_ |= kSkipTriggerStay; }
+    virtual void OnTriggerStay2D(Collider2D&) {}
     virtual void OnTriggerExit2D(Collider2D&) {}
     virtual void OnCollisionEnter2D(const Collision2D&) {}
     virtual void OnCollisionExit2D(const Collision2D&) {}
@@ -98,16 +120,15 @@ private:
     Object* object_ = nullptr;
     HandleRegistry::Id handleId_{};
     size_t liveIndex_ = SIZE_MAX;  ///< slot in the scene's list of awake components
-    size_t tickIndex_ = SIZE_MAX;  ///< slot in the scene's update list (SIZE_MAX once out of it)
+    uint64_t wakeOrder_ = 0;       ///< rank among the scene's components by the time they woke
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;  ///< OnEnable delivered and OnDisable not yet
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
-    static constexpr uint8_t kSkipUpdate = 1, kSkipLateUpdate = 2, kSkipFixedUpdate = 4, kSkipTriggerStay = 8;
-    static constexpr uint8_t kSkipAllTicks = kSkipUpdate | kSkipLateUpdate | kSkipFixedUpdate;
-    uint8_t skipPhases_ = 0;  ///< phases whose callback is the empty default
+    uint8_t phases_ = 0;  ///< OverriddenPhases, read once when it is attached
+    bool ticking_ = false;  ///< in the scene's per-frame lists of its phases
 };
 
 }  // namespace engine

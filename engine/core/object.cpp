@@ -26,6 +26,7 @@ Component* Object::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->object_ = this;
     c->handleId_ = HandleRegistry::Register(c);
+    c->phases_ = c->OverriddenPhases();
     components_.push_back(std::move(component));
     if (scene_ && !scene_->OnAttached(*c)) return nullptr;
     return c;

@@ -49,14 +49,14 @@ void Scene::Wake(Component& c) {
     c.awoken_ = true;
     c.liveIndex_ = live_.size();
     live_.push_back(&c);
-    c.tickIndex_ = ticking_.size();
-    ticking_.push_back(&c);
+    c.wakeOrder_ = nextWakeOrder_++;
     c.Awake();
 }
 
 void Scene::DeliverEnable(Component& c) {
     if (c.enableCalled_) return;
     c.enableCalled_ = true;
+    StartTicking(c);
     c.OnEnable();
     if (!c.started_) QueueStart(c);
 }
@@ -64,6 +64,7 @@ void Scene::DeliverEnable(Component& c) {
 void Scene::DeliverDisable(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
+    StopTicking(c);
     c.OnDisable();
 }
 
@@ -79,11 +80,7 @@ void Scene::Unregister(Component& c) {
         ++nullSlots_;
     }
     c.liveIndex_ = SIZE_MAX;
-    if (c.tickIndex_ < ticking_.size() && ticking_[c.tickIndex_] == &c) {
-        ticking_[c.tickIndex_] = nullptr;
-        tickingStale_ = true;
-    }
-    c.tickIndex_ = SIZE_MAX;
+    StopTicking(c);
     if (c.startQueued_) {
         // toStart_ is never iterated while this runs; the batch being started may be.
         std::erase(toStart_, &c);
@@ -271,7 +268,6 @@ void Scene::FlushDestroyed() {
         live_.resize(w);
         nullSlots_ = 0;
     }
-    if (tickingStale_) CompactTicking();
     std::erase_if(keptRoots_, [](const Handle<Object>& h) { return !h.IsAlive(); });
 }
 
@@ -321,42 +317,64 @@ Object* Scene::Find(std::string_view name) const {
 
 // --- frame phases -------------------------------------------------------------------------------
 
-// Component::isActiveAndEnabled, inlined for the per-frame passes.
-inline bool Scene::ActiveAndEnabled(const Component& c) {
-    return c.enabled_ && !c.destroyed_ && c.object_ && c.object_->scene_ && c.object_->activeInHierarchy_;
+namespace {
+
+constexpr uint8_t kPhaseBits[] = {Component::kUpdatePhase, Component::kLateUpdatePhase, Component::kFixedUpdatePhase};
+constexpr int kUpdate = 0, kLateUpdate = 1, kFixedUpdate = 2;
+
+}  // namespace
+
+size_t Scene::SlotByWakeOrder(const std::vector<Component*>& list, uint64_t order) {
+    return static_cast<size_t>(std::lower_bound(list.begin(), list.end(), order,
+                                                [](const Component* c, uint64_t o) { return c->wakeOrder_ < o; }) -
+                               list.begin());
+}
+
+void Scene::StartTicking(Component& c) {
+    if (c.ticking_) return;
+    c.ticking_ = true;
+    ++tickingEdits_;
+    for (int phase = 0; phase < kTickPhases; ++phase) {
+        if (!(c.phases_ & kPhaseBits[phase])) continue;
+        std::vector<Component*>& list = ticking_[phase];
+        // Waking appends in order; only a component enabled again goes back in the middle.
+        if (list.empty() || list.back()->wakeOrder_ < c.wakeOrder_) {
+            list.push_back(&c);
+        } else {
+            list.insert(list.begin() + static_cast<std::ptrdiff_t>(SlotByWakeOrder(list, c.wakeOrder_)), &c);
+        }
+    }
+}
+
+void Scene::StopTicking(Component& c) {
+    if (!c.ticking_) return;
+    c.ticking_ = false;
+    ++tickingEdits_;
+    for (int phase = 0; phase < kTickPhases; ++phase) {
+        if (!(c.phases_ & kPhaseBits[phase])) continue;
+        std::vector<Component*>& list = ticking_[phase];
+        const size_t slot = SlotByWakeOrder(list, c.wakeOrder_);
+        if (slot < list.size() && list[slot] == &c) list.erase(list.begin() + static_cast<std::ptrdiff_t>(slot));
+    }
 }
 
 template <class Fn>
-void Scene::ForEachStarted(uint8_t skipFlag, Fn&& fn) {
-    // Components added during the phase land past `n` and wait for the next frame.
-    const size_t n = ticking_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = ticking_[i];
-        if (!c || (c->skipPhases_ & skipFlag) || !c->started_ || !ActiveAndEnabled(*c)) continue;
-        fn(*c);
-        // The call may have destroyed it; a survivor found to tick nothing leaves at the next compaction.
-        if (ticking_[i] == c && (c->skipPhases_ & Component::kSkipAllTicks) == Component::kSkipAllTicks)
-            tickingStale_ = true;
+void Scene::ForEachStarted(int phase, Fn&& fn) {
+    const std::vector<Component*>& list = ticking_[phase];
+    const uint64_t wokeBefore = nextWakeOrder_;
+    for (size_t i = 0; i < list.size();) {
+        Component* c = list[i++];
+        const uint64_t order = c->wakeOrder_;
+        if (order >= wokeBefore) break;
+        if (!c->started_) continue;
+        const uint32_t edits = tickingEdits_;
+        fn(*c);  // may enable, disable or destroy components, this one included
+        if (tickingEdits_ != edits) i = SlotByWakeOrder(list, order + 1);
     }
-}
-
-void Scene::CompactTicking() {
-    size_t w = 0;
-    for (Component* c : ticking_) {
-        if (!c) continue;
-        if ((c->skipPhases_ & Component::kSkipAllTicks) == Component::kSkipAllTicks) {
-            c->tickIndex_ = SIZE_MAX;
-            continue;
-        }
-        c->tickIndex_ = w;
-        ticking_[w++] = c;
-    }
-    ticking_.resize(w);
-    tickingStale_ = false;
 }
 
 void Scene::RunFixedUpdate() {
-    ForEachStarted(Component::kSkipFixedUpdate, [](Component& c) { c.FixedUpdate(); });
+    ForEachStarted(kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::StartBatch(std::vector<Component*>& queue, std::vector<Handle<Component>>* started) {
@@ -377,7 +395,7 @@ void Scene::StartBatch(std::vector<Component*>& queue, std::vector<Handle<Compon
 
 void Scene::RunStartAndUpdate() {
     StartBatch(toStart_, nullptr);
-    ForEachStarted(Component::kSkipUpdate, [](Component& c) { c.Update(); });
+    ForEachStarted(kUpdate, [](Component& c) { c.Update(); });
     lateStartsOpen_ = true;
 }
 
@@ -388,7 +406,7 @@ void Scene::RunLateStarts() {
         StartBatch(lateStart_, &lateUpdates_);
         for (const Handle<Component>& h : lateUpdates_) {
             Component* c = h.Get();
-            if (c && !(c->skipPhases_ & Component::kSkipUpdate) && c->isActiveAndEnabled()) c->Update();
+            if (c && (c->phases_ & Component::kUpdatePhase) && c->isActiveAndEnabled()) c->Update();
         }
         lateUpdates_.clear();
     }
@@ -398,7 +416,7 @@ void Scene::RunLateStarts() {
 }
 
 void Scene::RunLateUpdate() {
-    ForEachStarted(Component::kSkipLateUpdate, [](Component& c) { c.LateUpdate(); });
+    ForEachStarted(kLateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::BroadcastFocus(bool focused) {

@@ -101,10 +101,17 @@ private:
     void ReleaseTree(Object& o);
     void WakeTree(Object& o);
     std::unique_ptr<Object> Detach(Object& o);
+    /// Puts an enabled component into the lists of the phases it overrides, at its place by wake
+    /// order, or takes it out of them.
+    void StartTicking(Component& c);
+    void StopTicking(Component& c);
+    /// Calls `fn` on the started components of one phase's list, in wake order. One that joins the
+    /// list during the pass is called when it comes after the component being called; those that
+    /// woke during the pass wait for the next one.
     template <class Fn>
-    void ForEachStarted(uint8_t skipFlag, Fn&& fn);
-    void CompactTicking();
-    static bool ActiveAndEnabled(const Component& c);
+    void ForEachStarted(int phase, Fn&& fn);
+    /// The first slot of a list (in wake order) whose component woke at `order` or later.
+    static size_t SlotByWakeOrder(const std::vector<Component*>& list, uint64_t order);
 
     using RemapTable = HandleRemapTable;
     static std::unique_ptr<Object> CloneRecursive(const Object& src, RemapTable& map,
@@ -114,11 +121,14 @@ private:
     std::vector<Handle<Object>> keptRoots_;
     std::vector<Component*> live_;
     size_t nullSlots_ = 0;
-    /// The awake components in `live_` order, less those found to override none of the three
-    /// per-frame phases: the update passes walk only these.
-    std::vector<Component*> ticking_;
-    /// Slots of `ticking_` emptied, or holding a component that ticks no phase, since it was compacted.
-    bool tickingStale_ = false;
+    uint64_t nextWakeOrder_ = 0;
+    /// Per phase (Update, LateUpdate, FixedUpdate): the components whose OnEnable was delivered and
+    /// not yet undone by OnDisable, whose class overrides the phase, in wake order. Disabled
+    /// components and those of inactive objects stay out, so the passes never look at them.
+    static constexpr int kTickPhases = 3;
+    std::vector<Component*> ticking_[kTickPhases];
+    /// Grows with every change to those lists, so a pass knows when to find its place again.
+    uint32_t tickingEdits_ = 0;
     std::vector<Component*> toStart_;
     std::vector<Component*> startBatch_;
     /// Queued between the Update pass and RunLateStarts, while `lateStartsOpen_`.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/engine.h"
 #include "engine/routine/routine_scheduler.h"
 #include "test_components.h"
@@ -159,14 +162,63 @@ class LateOnly : public Component {
     void LateUpdate() override { ++lateCalls; }
 };
 
+/// Inherits its only override.
+class LateOnlyKind : public LateOnly {
+    ENGINE_COMPONENT(LateOnlyKind)
+};
+
 TEST(Lifecycle, SkippingUnusedPhasesKeepsTheUsedOnes) {
     Runtime rt;
     auto* c = rt.scene().CreateObject("o")->AddComponent<LateOnly>();
+    auto* kind = rt.scene().CreateObject("k")->AddComponent<LateOnlyKind>();
+    EXPECT_EQ(kind->OverriddenPhases(), Component::kLateUpdatePhase);
     for (int i = 0; i < 5; ++i) rt.Frame(kFrame);
     EXPECT_EQ(c->lateCalls, 5);
+    EXPECT_EQ(kind->lateCalls, 5) << "an override inherited from a base class counts";
     auto* copy = rt.scene().Instantiate(c->object())->GetComponent<LateOnly>();
     for (int i = 0; i < 3; ++i) rt.Frame(kFrame);
     EXPECT_EQ(copy->lateCalls, 3 + 5) << "a copy keeps its data and gets every LateUpdate";
+}
+
+/// Runs `act` from its next Update, once.
+class Toggler : public Component {
+    ENGINE_COMPONENT(Toggler)
+    std::function<void()> act;
+    void Update() override {
+        if (auto run = std::exchange(act, nullptr)) run();
+    }
+};
+
+TEST(Lifecycle, ComponentsEnabledOrDisabledDuringAPassKeepWakeOrder) {
+    Journal j;
+    Runtime rt;
+    Object* o = rt.scene().CreateObject("o");
+    auto* first = o->AddComponent<Toggler>();
+    auto* one = o->AddComponent<Recorder>(&j, "one");
+    auto* second = o->AddComponent<Toggler>();
+    auto* two = o->AddComponent<Recorder>(&j, "two");
+    auto* three = o->AddComponent<Recorder>(&j, "three");
+    rt.Frame(kFrame);
+    one->SetEnabled(false);
+    two->SetEnabled(false);
+    j.clear();
+
+    first->act = [&] {
+        two->SetEnabled(true);  // after the caller: updated this frame
+        three->SetEnabled(false);
+    };
+    second->act = [&] {
+        second->SetEnabled(false);  // leaving the list it is being called from
+        one->SetEnabled(true);      // before the caller: waits for the next frame
+        first->SetEnabled(false);
+    };
+    rt.Frame(kFrame);
+    EXPECT_EQ(j, (Journal{"three.FixedUpdate", "two.OnEnable", "three.OnDisable", "one.OnEnable", "two.Update",
+                          "one.LateUpdate", "two.LateUpdate"}));
+    j.clear();
+    rt.Frame(kFrame);
+    EXPECT_EQ(j, (Journal{"one.FixedUpdate", "two.FixedUpdate", "one.Update", "two.Update", "one.LateUpdate",
+                          "two.LateUpdate"}));
 }
 
 }  // namespace
