@@ -14,13 +14,8 @@ size_t& Live() {
 }
 }  // namespace
 
-std::vector<HandleRegistry::Slot>& HandleRegistry::Slots() {
-    static std::vector<Slot> slots;
-    return slots;
-}
-
 HandleRegistry::Id HandleRegistry::Register(void* target) {
-    auto& slots = Slots();
+    auto& slots = slots_;
     auto& free = FreeList();
     uint32_t index;
     if (!free.empty()) {
@@ -36,7 +31,7 @@ HandleRegistry::Id HandleRegistry::Register(void* target) {
 }
 
 void HandleRegistry::Release(Id id) {
-    auto& slots = Slots();
+    auto& slots = slots_;
     if (id.generation == 0 || id.index >= slots.size()) return;
     Slot& slot = slots[id.index];
     if (slot.generation != id.generation) return;

@@ -25,9 +25,8 @@ public:
     /// Every handle to `id` reads as none from now on.
     static void Release(Id id);
     static void* Resolve(Id id) {
-        const auto& s = Slots();
-        if (id.generation == 0 || id.index >= s.size()) return nullptr;
-        const Slot& slot = s[id.index];
+        if (id.generation == 0 || id.index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[id.index];
         return slot.generation == id.generation ? slot.target : nullptr;
     }
     static size_t LiveCount();
@@ -37,7 +36,9 @@ private:
         void* target = nullptr;
         uint32_t generation = 1;
     };
-    static std::vector<Slot>& Slots();
+    // Constant-initialized, so it is usable from any static initializer and outlives every object
+    // made at run time; read inline, as resolving a handle is done all over every frame.
+    static inline constinit std::vector<Slot> slots_{};
 };
 
 /// A handle without its target type; the field system and the cloner work on these.
