@@ -39,7 +39,10 @@ struct Vec2 {
     static constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
     /// Rotates by `degrees` counter-clockwise.
     Vec2 Rotated(float degrees) const {
-        const float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
+        const float r = degrees * kDegToRad;
+        // Most transforms are not turned; the sine and cosine of (signed) zero are exact, so the
+        // shortcut gives the very same bits.
+        const float c = r == 0 ? 1.0f : std::cos(r), s = r == 0 ? r : std::sin(r);
         return {x * c - y * s, x * s + y * c};
     }
 };

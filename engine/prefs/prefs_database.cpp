@@ -198,13 +198,18 @@ OpenAttempt OpenPrefsDatabase(const std::string& path) {
     rc = QueryText(attempt.db.get(), "PRAGMA journal_mode=WAL", mode);
     if (rc == SQLITE_OK) rc = sqlite3_exec(attempt.db.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return Failure(StatusFor(rc, fileExisted), ErrorText(attempt.db.get(), rc));
-    // The first commit into a new log writes the log's header and syncs it, and the folder, to disk: tens
-    // of milliseconds on a busy disk. Make that commit now, while the game starts, rather than in the
-    // frame of its first setting (the remote values copied as level 1 opens). Rewriting the layout
-    // version changes nothing else; should it fail, that first setting simply pays instead.
-    sqlite3_exec(attempt.db.get(), ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str(), nullptr,
-                 nullptr, nullptr);
     return attempt;
+}
+
+void StartLog(const std::string& path) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    DbHandle db(raw);
+    if (rc != SQLITE_OK) return;
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    // Rewriting the layout version changes nothing else; should it fail, the first setting pays instead.
+    sqlite3_exec(raw, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(raw, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str(), nullptr, nullptr, nullptr);
 }
 
 OpenAttempt OpenPrefsReadOnly(const std::string& path) {

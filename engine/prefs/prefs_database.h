@@ -32,9 +32,13 @@ struct OpenAttempt {
 };
 
 /// Opens `path` (or kMemoryPath), creating it when absent, checks every page and the layout, creates the
-/// table in an empty database and switches a file to WAL with synchronous=NORMAL, its log started (the
-/// header written and synced) so that no later setting pays for that.
+/// table in an empty database and switches a file to WAL with synchronous=NORMAL.
 OpenAttempt OpenPrefsDatabase(const std::string& path);
+
+/// Starts the log of the WAL store at `path` through a connection of its own: a first commit, which
+/// writes the log's header and syncs it and the folder to disk (tens of milliseconds on a busy disk).
+/// Changes no value. For a thread other than the store's; nothing happens when it cannot.
+void StartLog(const std::string& path);
 
 /// Opens the existing store at `path` without creating, changing or writing anything, and checks every
 /// page and the layout; a later layout version is accepted. For a look at the store.

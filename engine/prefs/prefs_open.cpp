@@ -41,7 +41,7 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& dataDir) {
     std::string reason = attempt.reason;
     switch (attempt.status) {
         case OpenStatus::Ok:
-            if (auto store = Wrap(std::move(attempt.db), path, reason)) return store;
+            if (auto store = Wrap(std::move(attempt.db), path, reason)) return Started(std::move(store));
             break;
         case OpenStatus::Newer:
             return OpenCopy(path, "was " + attempt.reason + "; it is read, not changed");
@@ -59,7 +59,7 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& dataDir) {
             prefs_detail::OpenAttempt fresh = prefs_detail::OpenPrefsDatabase(path);
             reason = fresh.reason;
             if (fresh.status == OpenStatus::Ok) {
-                if (auto store = Wrap(std::move(fresh.db), path, reason)) return store;
+                if (auto store = Wrap(std::move(fresh.db), path, reason)) return Started(std::move(store));
             }
             break;
         }

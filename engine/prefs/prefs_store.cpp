@@ -73,7 +73,20 @@ void TraceSet(std::string_view key, const std::string& value) {
 
 PrefsStore::PrefsStore(prefs_detail::DbHandle db, std::string path) : db_(std::move(db)), path_(std::move(path)) {}
 
-PrefsStore::~PrefsStore() = default;
+PrefsStore::~PrefsStore() { WaitForLogStart(); }
+
+void PrefsStore::WaitForLogStart() {
+    if (logStart_.joinable()) logStart_.join();
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::Started(std::unique_ptr<PrefsStore> store) {
+    if (!store) return store;
+    // A read opens the log on this connection and holds it, so the other one's closing, which would
+    // otherwise be the last, does not fold the log back into the file.
+    sqlite3_exec(store->db_.get(), "SELECT 1 FROM prefs LIMIT 1", nullptr, nullptr, nullptr);
+    store->logStart_ = std::thread(prefs_detail::StartLog, store->path_);
+    return store;
+}
 
 std::unique_ptr<PrefsStore> PrefsStore::Wrap(prefs_detail::DbHandle db, std::string path, std::string& reason) {
     std::unique_ptr<PrefsStore> store(new PrefsStore(std::move(db), std::move(path)));

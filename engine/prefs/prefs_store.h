@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -84,6 +85,9 @@ public:
     const std::string& Path() const { return path_; }
     bool IsInMemory() const;
 
+    /// Waits until the log that opening starts on a thread is started (tests).
+    void WaitForLogStart();
+
 private:
     PrefsStore(prefs_detail::DbHandle db, std::string path);
     /// A store over an open database, its kept statements prepared; null with `reason` set when one
@@ -96,6 +100,10 @@ private:
     const prefs_detail::StoredValue& Stored(std::string_view key) const;
     /// Runs a kept write statement whose bindings are made; logs an error naming the file on failure.
     bool Commit(sqlite3_stmt* stmt, std::string_view what, std::string_view key);
+    /// The store opened in place: starts its log on a thread of its own (prefs_detail::StartLog), so
+    /// neither the start nor the frame of the first setting (the remote values copied as level 1
+    /// opens) waits for the disk. A setting made meanwhile waits for it through the busy timeout.
+    static std::unique_ptr<PrefsStore> Started(std::unique_ptr<PrefsStore> store);
 
     prefs_detail::DbHandle db_;
     std::string path_;
@@ -105,6 +113,7 @@ private:
     prefs_detail::StmtHandle deleteAll_;
     prefs_detail::StmtHandle all_;
     mutable prefs_detail::PrefsReadCache cache_;
+    std::thread logStart_;
 };
 
 }  // namespace engine

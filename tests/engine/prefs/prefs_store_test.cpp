@@ -214,14 +214,15 @@ TEST(PrefsStoreFile, SetValueSurvivesSigkillRightAfterTheCall) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
-// Starting a log syncs its header and the folder to disk, slow on a busy disk: opening does it, fresh
-// store or old, so the first setting of a run (in some frame of the game) only appends.
+// Starting a log syncs its header and the folder to disk, slow on a busy disk: opening does it on a
+// thread, fresh store or old, so the first setting of a run (in some frame of the game) only appends.
 TEST(PrefsStoreFile, OpeningStartsTheLogBeforeAnySetting) {
     testsupport::TempDir tmp;
     const fs::path log = tmp.path() / "prefs.sqlite-wal";
     for (const char* store : {"fresh", "existing"}) {
         auto opened = PrefsStore::Open(tmp.path().string());
         ASSERT_FALSE(opened->IsInMemory()) << store;
+        opened->WaitForLogStart();
         ASSERT_TRUE(fs::exists(log)) << store;
         EXPECT_GT(fs::file_size(log), 32u) << store << ": the log holds its header and a first commit";
         EXPECT_TRUE(opened->SetInt("coins", 3)) << store;
