@@ -6,7 +6,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev sqlite3
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core xvfb xauth valgrind
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -66,9 +66,9 @@ bool KinematicTriggers::Candidate(const Collider2D& a, const Collider2D& b, cons
     if (ba == bb || !ba->IsEnabled() || !bb->IsEnabled()) return false;
     if (IsDynamic(ba) || IsDynamic(bb)) {
         // Box2D reports pairs with a dynamic body itself; a pair found here keeps being tested after a
-        // side turned dynamic, until Box2D reports it. Without manual pairs there is none such, and
-        // the arms and the body they overlap every frame cost no lookup.
-        if (!anyManual_) return false;
+        // side turned dynamic, until Box2D reports it. Without such a pair, the arms and the body they
+        // overlap every frame cost no lookup.
+        if (!anyManualWithDynamic_) return false;
         const ContactPair* p = pairs.Find(ColliderPairKey::Of(a.handleId(), b.handleId()), true);
         if (!p || !p->manual || p->box2dTouches != 0) return false;
     }
@@ -79,7 +79,7 @@ void KinematicTriggers::Run(b2World& world, ContactPairs& pairs, const ContactFi
     filter_ = &filter;
     ++pass_;
     // Pairs turn manual in this pass only between bodies that are not dynamic.
-    anyManual_ = manualPairs_ > 0;
+    anyManualWithDynamic_ = false;
     if (manualPairs_ > 0) {
         for (ContactPair& p : pairs.pairs()) {
             if (!p.manual) continue;
@@ -90,6 +90,7 @@ void KinematicTriggers::Run(b2World& world, ContactPairs& pairs, const ContactFi
             if (p.box2dTouches > 0) {
                 p.manual = false;  // Box2D has taken the pair over
             } else {
+                anyManualWithDynamic_ = true;
                 MarkDirty(*a);
                 MarkDirty(*b);
             }

@@ -38,7 +38,7 @@ private:
     std::vector<Handle<Collider2D>> triggers_;
     uint32_t pass_ = 0;
     size_t manualPairs_ = 0;  ///< pairs held by this pass after the last run
-    bool anyManual_ = false;  ///< manualPairs_ as this run began
+    bool anyManualWithDynamic_ = false;  ///< a manual pair with a dynamic side, untouched by Box2D, as this run began
     const ContactFilter* filter_ = nullptr;
 };
 
