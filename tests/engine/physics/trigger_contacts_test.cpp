@@ -128,6 +128,21 @@ TEST_F(PhysicsTest, TriggerMovedByItsTransformFindsAKinematicBody) {
     EXPECT_EQ(log->lines, Lines({"enter Node"}));
 }
 
+TEST_F(PhysicsTest, AKinematicBarTurnedInPlaceByItsTransformEntersATrigger) {
+    // Only the angle changes: a bar swung up reaches a trigger above it, a round hand turning would not.
+    Object* item = Make("Item", {0, 1.5f});
+    Box(item, {0.5f, 0.5f}, true);
+    auto* log = item->AddComponent<ContactLog>();
+    Object* bar = Make("Bar", {0, 0});
+    Body(bar, RigidbodyType2D::Kinematic);
+    Box(bar, {4, 0.2f});
+    Step(2);
+    ASSERT_TRUE(log->lines.empty());
+    bar->transform().SetRotation(90);
+    Step();
+    EXPECT_EQ(log->lines, Lines({"enter Bar"}));
+}
+
 TEST_F(PhysicsTest, DisablingATriggerSendsExitToTheOtherSide) {
     Object* item = Make("Item", {0, 0});
     auto* trigger = Box(item, {1, 1}, true);
