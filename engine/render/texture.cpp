@@ -41,6 +41,9 @@ SDL_Surface* SurfaceFromRaster(const Raster& raster) {
 /// so the upload budget is kept to within one step.
 constexpr int kStagedRows = 64;
 
+/// Pictures of more pixels than this are large: making their SDL texture is a frame's work ahead.
+constexpr size_t kLargePixels = 256 * 256;
+
 /// Whether `renderer` takes textures in the store format as they are, so rows can be sent as they
 /// are converted; else the texture is made whole from the surface.
 bool TakesStoreFormat(SDL_Renderer* renderer) {
@@ -113,8 +116,13 @@ void Texture::UploadReady(SDL_Renderer* renderer, double budgetMs) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
     auto spent = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) > budgetMs * ticksPerMs; };
+    bool worked = false;
     for (Texture* t : LiveTextures()) {
         if (!t->wanted_ || (!t->surface_ && !t->staged_ && !PictureCache::Ready(t->recipe_))) continue;
+        // Making the SDL texture of a large picture alone takes milliseconds (a backdrop's about 3):
+        // it is made only as the first work of a call, the next in a later call.
+        if (!t->staged_ && worked && size_t(t->width_) * t->height_ > kLargePixels) continue;
+        worked = true;
         if (!t->staged_ && !t->surface_ && t->BeginStaged(renderer)) {
             // Begun: its rows go up below, and in the next calls if the budget runs out first.
         } else if (!t->staged_) {
@@ -144,7 +152,10 @@ SDL_Texture* Texture::BeginStaged(SDL_Renderer* renderer) {
         surface_ = nullptr;
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, kStoreFormat);
+    // Every row is converted into the buffer before the surface is read (StepStaged, AbandonStaged).
+    auto pixels = std::unique_ptr<uint8_t[]>(new uint8_t[size_t(width_) * height_ * 4]);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width_, height_, 32, width_ * 4, kStoreFormat);
     SDL_Texture* t = surface ? SDL_CreateTexture(renderer, kStoreFormat, SDL_TEXTUREACCESS_STATIC, width_, height_)
                              : nullptr;
     if (!t) {
@@ -153,6 +164,7 @@ SDL_Texture* Texture::BeginStaged(SDL_Renderer* renderer) {
         surface_ = SurfaceFromRaster(got.pixels);
         return nullptr;
     }
+    stagedPixels_ = std::move(pixels);
     staged_ = std::make_unique<Staged>(Staged{renderer, t, std::move(got.pixels), 0});
     surface_ = surface;
     return t;
@@ -271,6 +283,7 @@ void Texture::Update(const Raster& raster) {
     AbandonStaged();
     DropUploads();
     SDL_FreeSurface(surface_);
+    stagedPixels_.reset();
     surface_ = s;
     recipe_.reset();
     width_ = s->w;

@@ -3,6 +3,7 @@
 // picture recipe has its size at once and its pixels only when first drawn or read.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -86,6 +87,9 @@ private:
     void EnsurePixels() const;
 
     mutable SDL_Surface* surface_ = nullptr;  ///< ARGB8888, straight alpha; null until a recipe is used
+    /// The pixels of a surface made for a staged upload, left unfilled until its bands are converted
+    /// into it (SDL would clear a surface of its own at once: milliseconds for a backdrop).
+    std::unique_ptr<uint8_t[]> stagedPixels_;
     int width_ = 0, height_ = 0;
     std::string name_;
     PictureRecipePtr recipe_;  ///< declared after the size and name, which are read from it first
