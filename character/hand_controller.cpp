@@ -39,10 +39,19 @@ void HandController::Start() {
 void HandController::LateUpdate() {
     Node* node = currentNode.Get();
     if (!node || !node->HasHand()) return;
-    // The hand's own character, which is the level's current one.
-    const engine::Object* character = object().parent();
-    const PlayerController* player = character ? character->GetComponent<PlayerController>() : nullptr;
+    const PlayerController* player = Player();
     if (!player || !player->IsDropping()) SetHandToCurrentNodePos();
+}
+
+const PlayerController* HandController::Player() {
+    // The hand's own character, which is the level's current one.
+    engine::Object* character = object().parent();
+    if (!character) return nullptr;
+    if (playerOf_.Get() != character || !player_) {
+        playerOf_ = character;
+        player_ = character->GetComponent<PlayerController>();
+    }
+    return player_.Get();
 }
 
 void HandController::MouseDown(engine::Vec2) {}

@@ -23,6 +23,7 @@ struct Sprite;
 }  // namespace engine
 
 class Node;
+class PlayerController;
 
 /// Which hand; informative only.
 enum class HandMode { LEFT = 0, RIGHT = 1 };
@@ -93,6 +94,12 @@ class HandController : public engine::Component {
 private:
     /// The hand object's own scale at the first frame: the hit clip pulses it.
     engine::Vec3 restScale_{1, 1, 1};
+    /// The character (the parent) whose PlayerController `player_` is, so the look-up runs again
+    /// only when the hand is under another object or the controller is gone.
+    engine::Handle<engine::Object> playerOf_;
+    engine::Handle<PlayerController> player_;
+
+    const PlayerController* Player();
 
     engine::Routine SmoothLerp(engine::Vec2 target, float time, NodeCallback callback);
     void MovePointTo(engine::Vec2 pos);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -14,8 +15,14 @@ struct LogState {
     int64_t frame = 0;
     uint32_t traces = 0;
     int nextListener = 1;
-    std::vector<std::pair<int, Log::Sink>> listeners;
+    std::vector<std::pair<int, std::shared_ptr<const Log::Sink>>> listeners;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    /// The line and the listeners of the outermost message being written, kept so that their storage
+    /// is reused: logging allocates nothing once warm. A message logged from inside a listener uses
+    /// its own.
+    int writing = 0;
+    std::string line;
+    std::vector<std::shared_ptr<const Log::Sink>> snapshot;
 };
 
 LogState& State() {
@@ -32,19 +39,44 @@ char LevelLetter(LogLevel level) {
     return '?';
 }
 
+void FormatInto(std::string& line, LogLevel level, std::string_view message) {
+    const LogState& s = State();
+    double seconds;
+    if (s.headless) {
+        seconds = static_cast<double>(s.frame) / 60.0;
+    } else {
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - s.start).count();
+    }
+    char head[64];
+    const int n = std::snprintf(head, sizeof head, "%lld %.3f %c ", static_cast<long long>(s.frame), seconds,
+                                LevelLetter(level));
+    line.assign(head, static_cast<size_t>(n));
+    line.append(message);
+}
+
 void Write(LogLevel level, std::string_view message) {
     LogState& s = State();
-    const std::string line = Log::FormatLine(level, message);
+    const bool outermost = s.writing == 0;
+    std::string nestedLine;
+    std::string& line = outermost ? s.line : nestedLine;
+    FormatInto(line, level, message);
     if (s.toStdout) {
         std::fwrite(line.data(), 1, line.size(), stdout);
         std::fputc('\n', stdout);
         std::fflush(stdout);
     }
-    // A listener may add or remove listeners; iterate over a snapshot.
-    if (!s.listeners.empty()) {
-        auto snapshot = s.listeners;
-        for (auto& [id, sink] : snapshot) sink(level, message, line);
-    }
+    if (s.listeners.empty()) return;
+    // A listener may add or remove listeners, or log; call the ones there were when this began.
+    std::vector<std::shared_ptr<const Log::Sink>> nestedSnapshot;
+    std::vector<std::shared_ptr<const Log::Sink>>& snapshot = outermost ? s.snapshot : nestedSnapshot;
+    for (const auto& [id, sink] : s.listeners) snapshot.push_back(sink);
+    struct Depth {
+        int& n;
+        explicit Depth(int& d) : n(++d) {}
+        ~Depth() { --n; }
+    } depth(s.writing);
+    for (const auto& sink : snapshot) (*sink)(level, message, line);
+    snapshot.clear();
 }
 
 }  // namespace
@@ -85,7 +117,7 @@ int64_t Log::Frame() { return State().frame; }
 int Log::AddListener(Sink sink) {
     LogState& s = State();
     const int id = s.nextListener++;
-    s.listeners.emplace_back(id, std::move(sink));
+    s.listeners.emplace_back(id, std::make_shared<const Sink>(std::move(sink)));
     return id;
 }
 
@@ -97,18 +129,8 @@ void Log::RemoveListener(int id) {
 void Log::SetStdout(bool enabled) { State().toStdout = enabled; }
 
 std::string Log::FormatLine(LogLevel level, std::string_view message) {
-    const LogState& s = State();
-    double seconds;
-    if (s.headless) {
-        seconds = static_cast<double>(s.frame) / 60.0;
-    } else {
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - s.start).count();
-    }
-    char head[64];
-    const int n = std::snprintf(head, sizeof head, "%lld %.3f %c ", static_cast<long long>(s.frame), seconds,
-                                LevelLetter(level));
-    std::string line(head, static_cast<size_t>(n));
-    line.append(message);
+    std::string line;
+    FormatInto(line, level, message);
     return line;
 }
 

@@ -81,6 +81,7 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
     from.erase(it);
 
     parent_ = newParent;
+    ++reparentCount_;
     if (newParent) {
         newParent->children_.push_back(std::move(self));
     } else {

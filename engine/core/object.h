@@ -1,6 +1,7 @@
 // A scene object: name, tag, active flag, transform, components and children.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +58,10 @@ public:
     Object* FindChild(std::string_view path) const;
     /// "Root/Child/Grandchild", for error lines.
     std::string Path() const;
+
+    /// Grows whenever any object is moved to another parent, so a cache of what lies above an
+    /// object knows when to look again.
+    static uint32_t reparentCount() { return reparentCount_; }
 
     Scene* scene() const { return scene_; }
     HandleRegistry::Id handleId() const { return handleId_; }
@@ -127,6 +132,7 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<Object>> children_;
+    static inline uint32_t reparentCount_ = 0;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@ Runtime::~Runtime() {
     // Routines may hold handles into the scene; end them first, then the scene, then the systems.
     routines_.Clear();
     scene_.Clear();
+    for (auto& list : hooked_) list.clear();
     systems_.clear();
     if (current_ == this) current_ = nullptr;
 }
@@ -40,7 +41,7 @@ void Runtime::Frame(double unscaledDt) {
 
     {
         ENGINE_PHASE("input");
-        for (auto& [type, sys] : systems_) sys->BeginFrame();
+        for (System* sys : hooked_[kBeginFrame]) sys->BeginFrame();
     }
 
     if (focused_) {
@@ -55,7 +56,7 @@ void Runtime::Frame(double unscaledDt) {
             }
             {
                 ENGINE_PHASE("physics");
-                for (auto& [type, sys] : systems_) sys->PhysicsStep(step);
+                for (System* sys : hooked_[kPhysicsStep]) sys->PhysicsStep(step);
             }
             physicsAccumulator_ -= step;
             ++steps;
@@ -74,7 +75,7 @@ void Runtime::Frame(double unscaledDt) {
         }
         {
             ENGINE_PHASE("after-update");
-            for (auto& [type, sys] : systems_) sys->AfterUpdate();
+            for (System* sys : hooked_[kAfterUpdate]) sys->AfterUpdate();
         }
         {
             ENGINE_PHASE("late-update");
@@ -86,10 +87,10 @@ void Runtime::Frame(double unscaledDt) {
             scene_.FlushDestroyed();
         }
         ENGINE_PHASE("render");
-        for (auto& [type, sys] : systems_) sys->Render();
+        for (System* sys : hooked_[kRender]) sys->Render();
     }
     ENGINE_PHASE("end-frame");
-    for (auto& [type, sys] : systems_) sys->EndFrame();
+    for (System* sys : hooked_[kEndFrame]) sys->EndFrame();
 }
 
 }  // namespace engine

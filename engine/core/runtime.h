@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -33,10 +34,21 @@ public:
     RoutineScheduler& routines() { return routines_; }
     bool headless() const { return def_.headless; }
 
-    /// Adds a system; systems run in the order they were added. Returns it.
+    /// Adds a system; systems run in the order they were added, each only in the hooks its class
+    /// overrides. Returns it.
     template <class T>
     T& AddSystem(std::unique_ptr<T> system) {
         T& ref = *system;
+        const bool hooks[kHookCount] = {
+            !std::is_same_v<decltype(&T::BeginFrame), void (System::*)()>,
+            !std::is_same_v<decltype(&T::PhysicsStep), void (System::*)(float)>,
+            !std::is_same_v<decltype(&T::AfterUpdate), void (System::*)()>,
+            !std::is_same_v<decltype(&T::Render), void (System::*)()>,
+            !std::is_same_v<decltype(&T::EndFrame), void (System::*)()>,
+        };
+        for (int h = 0; h < kHookCount; ++h) {
+            if (hooks[h]) hooked_[h].push_back(&ref);
+        }
         systems_.push_back({std::type_index(typeid(T)), std::move(system)});
         return ref;
     }
@@ -64,6 +76,9 @@ private:
     Scene scene_;
     RoutineScheduler routines_;
     std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
+    enum Hook { kBeginFrame, kPhysicsStep, kAfterUpdate, kRender, kEndFrame, kHookCount };
+    /// Per hook, the systems whose class overrides it, in the order they were added.
+    std::vector<System*> hooked_[kHookCount];
     double physicsAccumulator_ = 0;
     bool focused_ = true;
 };

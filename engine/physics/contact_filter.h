@@ -6,7 +6,7 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_set>
+#include <vector>
 
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_detail.h"
@@ -33,8 +33,29 @@ public:
 private:
     static int LayerOf(const Collider2D& c) { return unsigned(c.layer()) < unsigned(kLayerCount) ? c.layer() : 0; }
 
+    /// The ignored pairs: open addressing in one flat table, as Box2D asks about them whenever two
+    /// ignoring colliders' boxes meet (the character's parts, every step).
+    class PairSet {
+    public:
+        bool Insert(const physics_detail::ColliderPairKey& key);
+        bool Erase(const physics_detail::ColliderPairKey& key);
+        bool Contains(const physics_detail::ColliderPairKey& key) const { return Find(key) >= 0; }
+        /// Removes every pair `drop` accepts.
+        template <class Drop>
+        void EraseIf(Drop drop);
+
+    private:
+        long Find(const physics_detail::ColliderPairKey& key) const;
+        size_t Home(const physics_detail::ColliderPairKey& key) const;
+        void Grow();
+
+        std::vector<physics_detail::ColliderPairKey> slots_;  ///< {0, 0}: empty (no real pair has hi 0)
+        size_t count_ = 0;
+        int bits_ = 0;
+    };
+
     std::array<uint32_t, kLayerCount> collides_;
-    std::unordered_set<physics_detail::ColliderPairKey, physics_detail::ColliderPairKeyHash> ignored_;
+    PairSet ignored_;
 };
 
 }  // namespace engine

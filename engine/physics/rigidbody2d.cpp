@@ -40,6 +40,17 @@ void WakeTouching(b2Body& body) {
     for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) e->other->SetAwake(true);
 }
 
+/// Whether turning the body about its origin leaves every shape where it was: circles centred there
+/// (a hand turned to follow its arm).
+bool TurnsInPlace(const b2Body& body) {
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        if (f->GetType() != b2Shape::e_circle) return false;
+        const b2Vec2 c = static_cast<const b2CircleShape*>(f->GetShape())->m_p;
+        if (c.x != 0 || c.y != 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Rigidbody2D::Fields(FieldVisitor& v) {
@@ -182,11 +193,14 @@ void Rigidbody2D::ApplyMass() {
 
 void Rigidbody2D::Teleport(Vec2 position, float degrees) {
     b2Body* b = state_.body;
-    b->SetTransform(ToB2(position), degrees * kDegToRad);
+    const b2Vec2 to = ToB2(position);
+    const bool moves = b->GetPosition() != to;
+    b->SetTransform(to, degrees * kDegToRad);
     if (bodyType_ != RigidbodyType2D::Static) b->SetAwake(true);
     if (bodyType_ != RigidbodyType2D::Dynamic) {
         WakeTouching(*b);
-        state_.world->kinematicTriggers().MarkBodyDirty(*b);
+        // The trigger pass looks again only where an overlap can have changed.
+        if (moves || !TurnsInPlace(*b)) state_.world->kinematicTriggers().MarkBodyDirty(*b);
     }
 }
 

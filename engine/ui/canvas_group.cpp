@@ -12,10 +12,14 @@ void CanvasGroup::Fields(FieldVisitor& v) {
     Field(v, "ignoreParentGroups", ignoreParentGroups);
 }
 
-void CanvasGroup::Awake() { RectTransform::Ensure(object()).Link(*this); }
+void CanvasGroup::Awake() {
+    RectTransform::Ensure(object()).Link(*this);
+    CountLinkChange();
+}
 
 void CanvasGroup::OnDestroy() {
     if (RectTransform* rt = RectTransform::Of(object())) rt->Unlink(*this);
+    CountLinkChange();
 }
 
 UIGroupState CanvasGroup::Combine(const UIGroupState& above) const {
@@ -23,17 +27,46 @@ UIGroupState CanvasGroup::Combine(const UIGroupState& above) const {
     return {base.alpha * Clamp01(alpha), base.interactable && interactable, base.blocksRaycasts && blocksRaycasts};
 }
 
+namespace {
+
+/// Walking up, each group multiplies in; false when it ignores its parents, which ends the walk.
+bool AddGroup(UIGroupState& state, const CanvasGroup& g) {
+    if (!g.isActiveAndEnabled()) return true;
+    state.alpha *= Clamp01(g.alpha);
+    state.interactable = state.interactable && g.interactable;
+    state.blocksRaycasts = state.blocksRaycasts && g.blocksRaycasts;
+    return !g.ignoreParentGroups;
+}
+
+const CanvasGroup* GroupOn(const Object& o) {
+    const RectTransform* rt = RectTransform::Of(o);
+    return rt ? rt->group() : nullptr;
+}
+
+}  // namespace
+
 UIGroupState CanvasGroup::StateAt(const Object& o) {
     UIGroupState state;
     for (const Object* p = &o; p; p = p->parent()) {
-        const RectTransform* rt = RectTransform::Of(*p);
-        const CanvasGroup* g = rt ? rt->group() : nullptr;
-        if (!g || !g->isActiveAndEnabled()) continue;
-        // Walking up, each group multiplies in; one that ignores its parents ends the walk.
-        state.alpha *= Clamp01(g->alpha);
-        state.interactable = state.interactable && g->interactable;
-        state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
-        if (g->ignoreParentGroups) break;
+        const CanvasGroup* g = GroupOn(*p);
+        if (g && !AddGroup(state, *g)) break;
+    }
+    return state;
+}
+
+UIGroupState GroupChain::StateAt(const Object& o) {
+    if (!found_ || reparents_ != Object::reparentCount() || links_ != CanvasGroup::linkCount()) {
+        groups_.clear();
+        for (const Object* p = &o; p; p = p->parent()) {
+            if (const CanvasGroup* g = GroupOn(*p)) groups_.push_back(g);
+        }
+        reparents_ = Object::reparentCount();
+        links_ = CanvasGroup::linkCount();
+        found_ = true;
+    }
+    UIGroupState state;
+    for (const CanvasGroup* g : groups_) {
+        if (!AddGroup(state, *g)) break;
     }
     return state;
 }

@@ -1,6 +1,9 @@
 // Opacity and input switches for a whole UI subtree: a fading popup, a toast, a locked panel.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/tween/tween_color_target.h"
 
@@ -38,6 +41,28 @@ class CanvasGroup final : public Component, public ITweenColorTarget {
     /// For opacity tweens: white with `alpha`; setting takes only the alpha.
     Color GetTweenColor() const override { return {1, 1, 1, alpha}; }
     void SetTweenColor(Color c) override { alpha = c.a; }
+
+    /// Grows whenever a group or a RectTransform is linked to or unlinked from its object, which
+    /// changes which groups StateAt finds.
+    static uint32_t linkCount() { return linkCount_; }
+    static void CountLinkChange() { ++linkCount_; }
+
+private:
+    static inline uint32_t linkCount_ = 0;
+};
+
+/// CanvasGroup::StateAt for one object asked every frame: the groups above it are found again only
+/// after a reparenting or a group's linking, while their flags and enabled states are read afresh
+/// each time, so the answer is always StateAt's.
+class GroupChain {
+public:
+    UIGroupState StateAt(const Object& o);
+
+private:
+    uint32_t reparents_ = 0;
+    uint32_t links_ = 0;
+    bool found_ = false;
+    std::vector<const CanvasGroup*> groups_;  ///< nearest first
 };
 
 }  // namespace engine

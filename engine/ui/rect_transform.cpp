@@ -29,6 +29,7 @@ void RectTransform::Awake() {
 }
 
 void RectTransform::OnDestroy() {
+    if (group_) CanvasGroup::CountLinkChange();
     graphic_ = nullptr;
     group_ = nullptr;
     selectable_ = nullptr;

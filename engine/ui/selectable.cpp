@@ -50,7 +50,7 @@ void Selectable::LateUpdate() { ApplyLook(); }
 const std::vector<Selectable*>& Selectable::All() { return Enabled(); }
 
 bool Selectable::IsInteractable() const {
-    return interactable && isActiveAndEnabled() && CanvasGroup::StateAt(object()).interactable;
+    return interactable && isActiveAndEnabled() && groups_->StateAt(object()).interactable;
 }
 
 void Selectable::SetPressed(bool pressed) {

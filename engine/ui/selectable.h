@@ -3,7 +3,9 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/not_copied.h"
 
 namespace engine {
 
@@ -51,6 +53,8 @@ protected:
 
 private:
     bool pressed_ = false;
+    /// The look is applied every frame; the groups above are looked up again only when they change.
+    mutable NotCopied<GroupChain> groups_;
 };
 
 }  // namespace engine

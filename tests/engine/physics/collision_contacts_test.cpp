@@ -1,4 +1,8 @@
 // Solid contacts: what the callbacks receive, safety while handlers destroy things, and filtering.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "tests/engine/physics/physics_fixture.h"
 
 namespace engine::test {
@@ -150,6 +154,40 @@ TEST_F(PhysicsContacts, CollidersOfOneIgnoringGroupStillMeetTheRest) {
     EXPECT_NEAR(trap->transform().position().y, 0.5f, 0.05f) << "passes through the part, lands on the floor";
     runtime.scene().DestroyImmediate(part);
     EXPECT_FALSE(Physics2D::GetIgnoreCollision(*trap->GetComponent<Collider2D>(), *trap->GetComponent<Collider2D>()));
+}
+
+TEST_F(PhysicsTest, IgnoredPairsStayExactThroughManyIgnoresUnignoresAndADestroy) {
+    // A character's parts ignore each other pairwise: hundreds of pairs, some given back, one part gone.
+    constexpr int kParts = 40;
+    std::vector<Collider2D*> parts;
+    for (int i = 0; i < kParts; ++i) parts.push_back(Box(Make("Part" + std::to_string(i), {float(i), 0}), {0.5f, 0.5f}));
+    auto ignored = [](int i, int j) { return (i + j) % 3 != 0 && !((i * j) % 7 == 1); };
+    for (int i = 0; i < kParts; ++i) {
+        for (int j = i + 1; j < kParts; ++j) Physics2D::IgnoreCollision(*parts[i], *parts[j]);
+    }
+    for (int i = 0; i < kParts; ++i) {
+        for (int j = i + 1; j < kParts; ++j) {
+            if (!ignored(i, j)) Physics2D::IgnoreCollision(*parts[j], *parts[i], false);
+        }
+    }
+    constexpr int kGone = 17;
+    runtime.scene().DestroyImmediate(&parts[kGone]->object());
+    int wrong = 0;
+    for (int i = 0; i < kParts; ++i) {
+        for (int j = 0; j < kParts; ++j) {
+            if (i == kGone || j == kGone || i == j) continue;
+            const bool expected = ignored(std::min(i, j), std::max(i, j));
+            wrong += Physics2D::GetIgnoreCollision(*parts[i], *parts[j]) != expected;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    // The gone part's pairs went with it: a new collider on the same slot ignores nothing.
+    Collider2D* fresh = Box(Make("Fresh", {0, 5}), {0.5f, 0.5f});
+    for (int i = 0; i < kParts; ++i) {
+        if (i != kGone) {
+            EXPECT_FALSE(Physics2D::GetIgnoreCollision(*fresh, *parts[i])) << i;
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Trigger enter, stay and exit for every kind of pair, including those Box2D does not report itself.
 #include <array>
+#include <functional>
+#include <string>
 #include <utility>
 
 #include "tests/engine/physics/physics_fixture.h"
@@ -113,19 +115,41 @@ TEST_F(PhysicsTest, SwitchingBodyTypeInsideATriggerReportsNothingNew) {
     EXPECT_EQ(log->lines, Lines({"enter Hand", "exit Hand"}));
 }
 
-TEST_F(PhysicsTest, TriggerMovedByItsTransformFindsAKinematicBody) {
+/// A static trigger with no body of its own beside a kinematic body, neither touching the other yet.
+class TransformMoves : public PhysicsTest {
+protected:
+    ContactLog* log = nullptr;
+    Object* trigger = nullptr;
+    Object* kinematic = nullptr;
+
+    void SetUpPair(Vec2 triggerAt, Vec2 triggerSize, const char* name) {
+        trigger = Make("Trigger", triggerAt);
+        Box(trigger, triggerSize, true);
+        log = trigger->AddComponent<ContactLog>();
+        kinematic = Make(name, {0, 0});
+        Body(kinematic, RigidbodyType2D::Kinematic);
+    }
+    void ExpectEnterAfter(const std::function<void()>& move) {
+        Step(2);
+        ASSERT_TRUE(log->lines.empty());
+        move();
+        Step();
+        EXPECT_EQ(log->lines, Lines({(std::string("enter ") + kinematic->name()).c_str()}));
+    }
+};
+
+TEST_F(TransformMoves, ATriggerMovedByItsTransformFindsAKinematicBody) {
     // A trap moved by a tween: a static collider without a body, moved through its transform.
-    Object* trap = Make("Trap", {5, 0});
-    Box(trap, {1, 1}, true);
-    auto* log = trap->AddComponent<ContactLog>();
-    Object* node = Make("Node", {0, 0});
-    Body(node, RigidbodyType2D::Kinematic);
-    Circle(node, 0.5f);
-    Step(2);
-    EXPECT_TRUE(log->lines.empty());
-    trap->transform().SetPosition({0.3f, 0, 0});
-    Step();
-    EXPECT_EQ(log->lines, Lines({"enter Node"}));
+    SetUpPair({5, 0}, {1, 1}, "Node");
+    Circle(kinematic, 0.5f);
+    ExpectEnterAfter([&] { trigger->transform().SetPosition({0.3f, 0, 0}); });
+}
+
+TEST_F(TransformMoves, AKinematicBarTurnedInPlaceEntersATrigger) {
+    // Only the angle changes: a bar swung up reaches a trigger above it, a round hand turning would not.
+    SetUpPair({0, 1.5f}, {0.5f, 0.5f}, "Bar");
+    Box(kinematic, {4, 0.2f});
+    ExpectEnterAfter([&] { kinematic->transform().SetRotation(90); });
 }
 
 TEST_F(PhysicsTest, DisablingATriggerSendsExitToTheOtherSide) {

@@ -138,6 +138,39 @@ TEST_F(PopupOverButtonTest, GroupsCombineDownTheTree) {
     EXPECT_TRUE(ok->IsInteractable());
 }
 
+TEST_F(PopupOverButtonTest, TheGroupsAboveAButtonAreFoundAgainWhenTheTreeChanges) {
+    popup->interactable = false;
+    Frame();
+    Graphic* look = ok->targetGraphic.Get();
+    ASSERT_TRUE(look);
+    EXPECT_EQ(look->tint(), ok->disabledColor);
+    // Out of the popup and back.
+    ok->object().SetParent(&canvas->object(), false);
+    Frame();
+    EXPECT_EQ(look->tint(), ok->normalColor);
+    ok->object().SetParent(&popup->object(), false);
+    EXPECT_FALSE(ok->IsInteractable());
+    popup->interactable = true;
+    EXPECT_TRUE(ok->IsInteractable());
+    // A group added above it later, then going.
+    CanvasGroup* top = canvas->object().AddComponent<CanvasGroup>();
+    top->interactable = false;
+    EXPECT_FALSE(ok->IsInteractable());
+    Frame();
+    EXPECT_EQ(look->tint(), ok->disabledColor);
+    runtime.scene().DestroyImmediate(top);
+    EXPECT_TRUE(ok->IsInteractable());
+    // A group whose element goes no longer counts.
+    CanvasGroup* panel = Group("Panel", &popup->object());
+    panel->interactable = false;
+    ok->object().SetParent(&panel->object(), false);
+    EXPECT_FALSE(ok->IsInteractable());
+    runtime.scene().DestroyImmediate(RectTransform::Of(panel->object()));
+    EXPECT_TRUE(ok->IsInteractable());
+    Frame();
+    EXPECT_EQ(look->tint(), ok->normalColor);
+}
+
 TEST_F(PopupOverButtonTest, FindTappableOnlyWhatAFingerCouldReach) {
     popup->object().SetActive(false);
     EXPECT_EQ(UI::FindTappable("Back"), back);
