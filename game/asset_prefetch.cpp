@@ -15,10 +15,14 @@
 #include "engine/render/picture_cache.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/ui/text.h"
+#include "game/game_controller.h"
 #include "game/game_manager.h"
 #include "game/level_loader.h"
 #include "game/scenery_art.h"
 #include "level_elements/traps/trap_art.h"
+#include "ui/gameplay/gameplay_view.h"
+#include "ui/loading_screen.h"
 
 namespace {
 
@@ -47,6 +51,35 @@ void CollectTexts(const nlohmann::json& json, std::vector<std::string>& texts, s
     } else if (json.is_array()) {
         for (const auto& value : json) CollectTexts(value, texts, prefabs);
     }
+}
+
+/// The title level `number`'s file gives its Level, read through the resource cache; empty, quietly,
+/// when there is none (loading the level reports a bad file).
+std::string LevelTitle(int number) {
+    std::string ignored;
+    const nlohmann::json* level = engine::Resources::GetJson(LoadLevel::LevelResourcePath(number), &ignored);
+    if (!level || !level->is_object()) return {};
+    const auto components = level->find("components");
+    if (components == level->end() || !components->is_array()) return {};
+    for (const nlohmann::json& c : *components) {
+        if (!c.is_object() || c.value("type", nlohmann::json()) != "Level") continue;
+        const auto title = c.find("title");
+        return title != c.end() && title->is_string() ? title->get<std::string>() : std::string();
+    }
+    return {};
+}
+
+/// While the loading screen covers the HUD, its title label gets the title of the level about to
+/// open: the label is then made in the loading's spare time (the level's load sets the same text),
+/// and the level's file is parsed here rather than in the frame that opens the level.
+void TitleAhead(int number) {
+    if (LoadingScreen::isLoadingComplete || number < 1) return;
+    const GameController* controller = GameController::Instance.Get();
+    GameplayView* view = controller ? controller->gameplayView.Get() : nullptr;
+    engine::Text* label = view ? view->txtTitle.Get() : nullptr;
+    if (!label) return;
+    const std::string title = LevelTitle(number);
+    if (!title.empty()) label->SetText(title);
 }
 
 }  // namespace
@@ -80,6 +113,7 @@ void AssetPrefetch::Update() {
     const int level = manager ? manager->GetCurrentPlayLevel() : 0;
     if (level == level_) return;
     level_ = level;
+    TitleAhead(level);
     PrefetchLevelAssets(level);
     PrefetchLevelAssets(level + 1);
 }
