@@ -51,6 +51,10 @@ void Charge(FrameTimes& t, Clock::time_point now) {
     t.last = now;
 }
 
+Clock::time_point SteadyNow() { return Clock::now(); }
+
+Clock::time_point (*gNow)() = SteadyNow;
+
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 }  // namespace
@@ -67,6 +71,8 @@ FramePhases::Id FramePhases::Register(const char* name) {
     return n.count++;
 }
 
+void FramePhases::UseClock(Clock::time_point (*now)()) { gNow = now ? now : SteadyNow; }
+
 void FramePhases::Start() {
     counting_ = true;
     BeginFrame();
@@ -80,19 +86,19 @@ void FramePhases::BeginFrame() {
     t.entered.fill(0);
     t.rest = {};
     t.depth = 0;
-    t.start = t.last = t.end = Clock::now();
+    t.start = t.last = t.end = gNow();
 }
 
 void FramePhases::EndFrame() {
     FrameTimes& t = Times();
-    const Clock::time_point now = Clock::now();
+    const Clock::time_point now = gNow();
     Charge(t, now);
     t.end = now;
 }
 
 void FramePhases::Enter(Id id) {
     FrameTimes& t = Times();
-    Charge(t, Clock::now());
+    Charge(t, gNow());
     if (t.depth < kMaxDepth) {
         t.stack[t.depth] = id;
         ++t.entered[id];
@@ -103,7 +109,7 @@ void FramePhases::Enter(Id id) {
 void FramePhases::Leave() {
     FrameTimes& t = Times();
     if (t.depth == 0) return;  // opened before the frame began
-    Charge(t, Clock::now());
+    Charge(t, gNow());
     --t.depth;
 }
 

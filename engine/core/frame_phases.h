@@ -8,6 +8,8 @@
 // thread that switched it on counts: the same code run on a worker counts nothing.
 #pragma once
 
+#include <chrono>
+
 namespace engine {
 
 class FramePhases {
@@ -42,6 +44,10 @@ public:
     /// The last frame's wall-clock time, and the part of it in no phase.
     static double frameMs();
     static double restMs();
+
+    /// The clock phases read; null restores the steady clock. For tests, whose clock only moves when
+    /// they move it, so their figures do not depend on the machine's load.
+    static void UseClock(std::chrono::steady_clock::time_point (*now)());
 
     /// What a phase scope calls while counting.
     static void Enter(Id id);

@@ -169,6 +169,8 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view def) co
 
 bool PrefsStore::Commit(sqlite3_stmt* stmt, std::string_view what, std::string_view key) {
     ENGINE_PHASE("prefs");
+    // A write would otherwise contend with the log's start for the file's lock and could time out.
+    WaitForLogStart();
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_DONE) return true;
     Log::Error("prefs: cannot " + std::string(what) + " " + std::string(key) + " in " + path_ + ": " +
@@ -179,6 +181,7 @@ bool PrefsStore::Commit(sqlite3_stmt* stmt, std::string_view what, std::string_v
 PrefsStore::Batch::Batch(PrefsStore& store) : store_(store) {
     sqlite3* db = store_.db_.get();
     if (!db || !sqlite3_get_autocommit(db)) return;  // inside another batch: that one commits
+    store_.WaitForLogStart();
     began_ = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
     // Without the transaction each write still commits by itself.
     if (!began_) Log::Warning("prefs: cannot begin a batch of writes in " + store_.path_ + ": " + sqlite3_errmsg(db));

@@ -85,7 +85,7 @@ public:
     const std::string& Path() const { return path_; }
     bool IsInMemory() const;
 
-    /// Waits until the log that opening starts on a thread is started (tests).
+    /// Waits until the log that opening starts on a thread is started; the first write waits for it.
     void WaitForLogStart();
 
 private:
@@ -102,7 +102,7 @@ private:
     bool Commit(sqlite3_stmt* stmt, std::string_view what, std::string_view key);
     /// The store opened in place: starts its log on a thread of its own (prefs_detail::StartLog), so
     /// neither the start nor the frame of the first setting (the remote values copied as level 1
-    /// opens) waits for the disk. A setting made meanwhile waits for it through the busy timeout.
+    /// opens) waits for the disk. The first write waits for it to end.
     static std::unique_ptr<PrefsStore> Started(std::unique_ptr<PrefsStore> store);
 
     prefs_detail::DbHandle db_;

@@ -12,11 +12,14 @@
 namespace engine {
 namespace {
 
-/// Keeps the thread busy for at least `ms` of wall-clock time.
-void Spin(double ms) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(ms);
-    while (std::chrono::steady_clock::now() < until) {
-    }
+/// The phases' clock in these tests: it moves only by Elapse, so no figure depends on the machine.
+std::chrono::steady_clock::time_point gTestNow{};
+
+std::chrono::steady_clock::time_point TestNow() { return gTestNow; }
+
+/// Lets `ms` pass on the test clock, as if the thread were busy that long.
+void Elapse(double ms) {
+    gTestNow += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double, std::milli>(ms));
 }
 
 std::vector<FramePhases::Entry> LastFrame() {
@@ -34,19 +37,25 @@ const FramePhases::Entry* Find(const std::vector<FramePhases::Entry>& entries, c
 
 class FramePhasesTest : public ::testing::Test {
 protected:
-    void SetUp() override { FramePhases::Start(); }
-    void TearDown() override { FramePhases::Stop(); }
+    void SetUp() override {
+        FramePhases::UseClock(TestNow);
+        FramePhases::Start();
+    }
+    void TearDown() override {
+        FramePhases::Stop();
+        FramePhases::UseClock(nullptr);
+    }
 };
 
 TEST_F(FramePhasesTest, ANestedPhaseIsLeftOutOfItsHolderAndAllAddUpToTheFrame) {
     FramePhases::BeginFrame();
-    Spin(1);  // the rest
+    Elapse(1);  // the rest
     {
         ENGINE_PHASE("test-outer");
-        Spin(2);
+        Elapse(2);
         for (int i = 0; i < 2; ++i) {
             ENGINE_PHASE("test-inner");
-            Spin(1.5);
+            Elapse(1.5);
         }
     }
     FramePhases::EndFrame();
@@ -57,13 +66,10 @@ TEST_F(FramePhasesTest, ANestedPhaseIsLeftOutOfItsHolderAndAllAddUpToTheFrame) {
     ASSERT_TRUE(outer && inner);
     EXPECT_EQ(outer->entered, 1);
     EXPECT_EQ(inner->entered, 2);
-    EXPECT_GE(inner->ms, 3.0);
-    EXPECT_GE(outer->ms, 2.0);
-    EXPECT_GE(FramePhases::restMs(), 1.0);
-    double sum = FramePhases::restMs();
-    for (const auto& e : entries) sum += e.ms;
-    EXPECT_NEAR(sum, FramePhases::frameMs(), 1e-3);
-    EXPECT_LT(outer->ms, FramePhases::frameMs() - inner->ms - 1.0) << "the inner time is not the outer's";
+    EXPECT_NEAR(inner->ms, 3.0, 1e-9);
+    EXPECT_NEAR(outer->ms, 2.0, 1e-9) << "the inner time is not the outer's";
+    EXPECT_NEAR(FramePhases::restMs(), 1.0, 1e-9);
+    EXPECT_NEAR(FramePhases::frameMs(), 6.0, 1e-9) << "the phases and the rest add up to the frame";
     EXPECT_EQ(entries.front().name, std::string("test-inner")) << "slowest first";
 }
 
@@ -73,13 +79,13 @@ TEST_F(FramePhasesTest, OnlyTheCountingThreadCountsAndANameKeepsItsSlot) {
     FramePhases::BeginFrame();
     std::thread worker([] {
         ENGINE_PHASE("test-worker");
-        Spin(1);
+        Elapse(1);
     });
     worker.join();
     FramePhases::Stop();
     {
         ENGINE_PHASE("test-stopped");
-        Spin(1);
+        Elapse(1);
     }
     FramePhases::EndFrame();
     const auto entries = LastFrame();
@@ -91,15 +97,15 @@ TEST_F(FramePhasesTest, SlowestKeepsOnlyTheSlowestWhenAskedForFewer) {
     FramePhases::BeginFrame();
     {
         ENGINE_PHASE("test-a");
-        Spin(0.5);
+        Elapse(0.5);
     }
     {
         ENGINE_PHASE("test-b");
-        Spin(2);
+        Elapse(2);
     }
     {
         ENGINE_PHASE("test-c");
-        Spin(1);
+        Elapse(1);
     }
     FramePhases::EndFrame();
     FramePhases::Entry two[2];
