@@ -34,11 +34,7 @@ bool ContactFilter::LayersCollide(int a, int b) const {
 
 // --- the pair set -------------------------------------------------------------------------------
 
-size_t ContactFilter::PairSet::Home(const ColliderPairKey& key) const {
-    // Both halves mixed, the top bits taken: the low bits of a key are handle generations, mostly alike.
-    const uint64_t h = key.lo * 0x9E3779B97F4A7C15ull ^ key.hi * 0xC2B2AE3D27D4EB4Full;
-    return size_t(h >> (64 - bits_));
-}
+size_t ContactFilter::PairSet::Home(const ColliderPairKey& key) const { return physics_detail::HomeSlot(key, bits_); }
 
 long ContactFilter::PairSet::Find(const ColliderPairKey& key) const {
     if (count_ == 0) return -1;

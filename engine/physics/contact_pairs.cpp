@@ -1,15 +1,16 @@
 #include "engine/physics/contact_pairs.h"
 
+#include <bit>
+
 #include "engine/physics/collider2d.h"
 
 namespace engine {
 
 using physics_detail::ColliderPairKey;
-using physics_detail::ColliderPairKeyHash;
 
 namespace {
 size_t Slot(const ColliderPairKey& key, bool trigger, size_t mask) {
-    return (ColliderPairKeyHash{}(key) + (trigger ? 0x5bd1e995u : 0u)) & mask;
+    return physics_detail::HomeSlot(key, std::countr_one(mask), trigger ? 0x5bd1e995u : 0u);
 }
 bool Alive(HandleRegistry::Id id) { return HandleRegistry::Resolve(id) != nullptr; }
 }  // namespace

@@ -4,7 +4,6 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <functional>
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -43,11 +42,13 @@ struct ColliderPairKey {
     bool operator==(const ColliderPairKey&) const = default;
 };
 
-struct ColliderPairKeyHash {
-    size_t operator()(const ColliderPairKey& k) const {
-        return std::hash<uint64_t>{}(k.lo * 0x9E3779B97F4A7C15ull ^ k.hi);
-    }
-};
+/// The home slot of a pair in an open-addressed table of 2^`bits` slots (`bits` at least 1); a `salt`
+/// keeps apart pairs of another kind in the same table. Both halves are mixed in and the top bits
+/// taken: the low bits of a packed id are its handle generation, alike for most colliders.
+inline size_t HomeSlot(const ColliderPairKey& k, int bits, uint64_t salt = 0) {
+    const uint64_t h = (k.lo ^ salt) * 0x9E3779B97F4A7C15ull ^ k.hi * 0xC2B2AE3D27D4EB4Full;
+    return size_t(h >> (64 - bits));
+}
 
 /// After `moved`, a body that is not dynamic, jumped or changed shape outside the step: wakes the
 /// sleeping bodies whose contact with it can change, those touching it (they may lose it) and those
